@@ -1,0 +1,30 @@
+#pragma once
+// The diagnostic log and the count of operations that found nothing to act on.
+//
+// Game code never sees these: an operation on a clip that is gone, a move to a label the art does
+// not have, a lookup that finds no child, all do nothing and are counted here. Tests assert the
+// count stays zero; the programs print the log on standard error.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+struct Diagnostics {
+    // Operations that found nothing to act on (gone clip, missing label, ...).
+    static std::uint64_t count();
+    static const std::string& last();  // the message of the latest counted diagnostic
+    static void reset();
+    // Counts a diagnostic and writes it to the log.
+    static void report(std::string_view what);
+};
+
+// One line on the diagnostic log. The sink defaults to standard error; tests may capture it.
+void log(std::string_view line);
+using LogSink = std::function<void(std::string_view)>;
+// Returns the previous sink. An empty sink restores standard error.
+LogSink setLogSink(LogSink sink);
+
+}  // namespace platform
