@@ -1,0 +1,119 @@
+#pragma once
+// Local persistent storage in named slots.
+//
+// A slot is either empty or holds one record: a set of named values. Opening a slot by a name
+// gives the same Slot object for the whole run, and the same stored contents as the last run
+// left; opening writes nothing. Values are kept in memory and reach persistent storage when the
+// slot is flushed. Clip references are stored as null and never used when read back.
+//
+// Slot names are the game's own constants ("LEVEL1", "MAINSHARED", ...): letters, digits, '_'
+// and '-' only. Any other name is refused with a diagnostic and gives a slot that is never
+// stored.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/value.h"
+
+namespace platform {
+
+class Storage;
+
+class Slot {
+public:
+    const std::string& name() const { return name_; }
+    // The byte length of the record as stored; 0 when the slot holds no key.
+    std::size_t size() const;
+    // The value under a key, or nullptr when there is none.
+    const Value* get(std::string_view key) const;
+    void set(std::string_view key, Value v);
+    bool has(std::string_view key) const { return get(key) != nullptr; }
+    std::vector<std::string> keys() const;
+    const std::map<std::string, Value, std::less<>>& values() const { return values_; }
+    // Writes the record to persistent storage before returning, replacing the old one whole: an
+    // interrupted or failed write leaves the previous record. A failure is reported once on the
+    // diagnostic log and play goes on; the values stay in memory.
+    bool flush();
+    // Empties the slot at once, in memory and in storage. Clearing an empty slot changes nothing.
+    void clear();
+    // For a record the game found unusable: the stored file is kept beside the slot under a
+    // name that says so, one line on the log names the slot and the reason, and the slot is
+    // empty from now on.
+    void setAside(std::string_view reason);
+
+private:
+    friend class Storage;
+    Slot(Storage* owner, std::string name) : owner_(owner), name_(std::move(name)) {}
+    Storage* owner_;
+    std::string name_;
+    std::map<std::string, Value, std::less<>> values_;
+    bool storable_ = true;
+};
+
+class Storage {
+public:
+    virtual ~Storage();
+    // The slot of that name, the same object every time.
+    Slot& open(std::string_view name);
+
+    // The record as text (JSON), for messages and tests.
+    static std::string serialise(const std::map<std::string, Value, std::less<>>& values);
+    // Parses a stored record; nullopt when the text is not a JSON object of values.
+    static std::optional<std::map<std::string, Value, std::less<>>> parse(std::string_view text,
+                                                                        std::string* error);
+
+protected:
+    // The backend: the stored text of a slot (nullopt when none), writing it whole, removing it,
+    // and keeping a bad one aside.
+    virtual std::optional<std::string> read(const std::string& name) = 0;
+    virtual bool write(const std::string& name, const std::string& text) = 0;
+    virtual void erase(const std::string& name) = 0;
+    virtual void keepAside(const std::string& name) = 0;
+
+private:
+    friend class Slot;
+    std::map<std::string, std::unique_ptr<Slot>, std::less<>> slots_;
+    bool reportedWriteFailure_ = false;
+};
+
+// Slots kept in memory: they survive a restart of the game within one process when the same
+// MemoryStorage is handed to it again.
+class MemoryStorage final : public Storage {
+public:
+    // What is stored, by slot name (also what was kept aside, under "NAME.bad").
+    std::map<std::string, std::string> files;
+    bool failWrites = false;  // makes every write fail, for tests
+
+protected:
+    std::optional<std::string> read(const std::string& name) override;
+    bool write(const std::string& name, const std::string& text) override;
+    void erase(const std::string& name) override;
+    void keepAside(const std::string& name) override;
+};
+
+// Slots as files in a data folder: slot NAME is DIR/NAME.json, replaced atomically (a temporary
+// file is written, synced and renamed over the old one). A record kept aside is renamed to
+// DIR/NAME.bad.json. A folder that cannot be created, read or written is reported once on the
+// diagnostic log; the game goes on with what it holds in memory.
+class FileStorage final : public Storage {
+public:
+    explicit FileStorage(std::string dir);
+    const std::string& dir() const { return dir_; }
+
+protected:
+    std::optional<std::string> read(const std::string& name) override;
+    bool write(const std::string& name, const std::string& text) override;
+    void erase(const std::string& name) override;
+    void keepAside(const std::string& name) override;
+
+private:
+    std::string dir_;
+    bool reported_ = false;
+    void reportOnce(const std::string& what);
+};
+
+}  // namespace platform
