@@ -184,7 +184,8 @@ void Clip::enterFrame(int frame) {
     if (stage_) stage_->cancelPending(*this);
     rebuildChildren();
     invalidate();
-    if (alive_) runFrameScript(frame);
+    // A removal callback may have moved this clip on again; the later move has run its script.
+    if (alive_ && frame_ == frame) runFrameScript(frame);
 }
 
 void Clip::runFrameScript(int frame) {
@@ -248,22 +249,19 @@ void Clip::rebuildChildren() {
         if (stage_) stage_->adopt(*c);
     }
     if (!leaving.empty() || !placements.empty()) invalidate();
+    std::vector<FrameScript> calls;
+    for (auto& c : leaving) c->takeRemovalCalls(calls);
     for (auto& c : leaving) c->detach();
     // Removal callbacks run once the tree is whole again.
-    for (auto& c : leaving) {
-        std::vector<FrameScript> calls;
-        std::vector<Clip*> stack{c.get()};
-        while (!stack.empty()) {
-            Clip* n = stack.back();
-            stack.pop_back();
-            for (auto& f : n->onRemoved_) calls.push_back(std::move(f));
-            n->onRemoved_.clear();
-            for (auto& ch : n->children_) stack.push_back(ch.get());
-        }
-        for (auto& f : calls) {
-            if (f.life.alive()) f.fn();
-        }
+    for (auto& f : calls) {
+        if (f.life.alive()) f.fn();
     }
+}
+
+void Clip::takeRemovalCalls(std::vector<FrameScript>& out) {
+    for (auto& f : onRemoved_) out.push_back(std::move(f));
+    onRemoved_.clear();
+    for (auto& ch : children_) ch->takeRemovalCalls(out);
 }
 
 void Clip::insertChild(std::shared_ptr<Clip> c) {
@@ -286,6 +284,7 @@ void Clip::detach() {
         n->playing_ = false;
         n->listeners_.clear();
         n->enterFrame_.reset();
+        n->onRemoved_.clear();
         for (auto& s : n->scripts_) s.reset();
         for (auto& ch : n->children_) stack.push_back(ch.get());
     }
@@ -597,6 +596,7 @@ void Clip::setEnterFrame(Script fn, Lifetime life) {
     if (!live("setEnterFrame")) return;
     const bool had = enterFrame_.has_value();
     enterFrame_ = FrameScript{std::move(fn), life};
+    if (stage_) enterFrameFrom_ = stage_->ticksBegun_ + 1;
     if (!had && stage_) stage_->registerEnterFrame(*this, true);
 }
 

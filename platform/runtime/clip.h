@@ -243,7 +243,9 @@ private:
     void enterFrame(int frame);  // set the frame, rebuild children, run its script
     void rebuildChildren();
     void insertChild(std::shared_ptr<Clip> c);
-    void detach();  // leaves the tree: dead, unregistered, children too
+    void detach();  // leaves the tree: dead, unregistered, children too; nothing of it runs
+    // Moves the removal callbacks of this clip and everything under it to `out`.
+    void takeRemovalCalls(std::vector<FrameScript>& out);
     void runFrameScript(int frame);
     void setPlaying(bool p);
     static bool coversOpaqueAt(const Clip& c, Point local);
@@ -270,6 +272,7 @@ private:
     std::vector<Listener> listeners_;
     std::vector<std::optional<FrameScript>> scripts_;  // index frame-1
     std::optional<FrameScript> enterFrame_;
+    std::uint64_t enterFrameFrom_ = 0;  // the first tick it may run in
     std::vector<FrameScript> onRemoved_;
     // Stage bookkeeping: the clip's pending run (0 = none) and the lists it is on.
     std::uint64_t pendingToken_ = 0;

@@ -147,9 +147,10 @@ void Scheduler::runDue() {
             continue;
         }
         if (!frameNow) break;
-        // A late tick stands for every frame it missed.
+        // A late tick stands for every frame it missed, but not for frames after a timer still
+        // to run: time as callbacks see it never goes back.
         std::int64_t k = nextFrame_;
-        while (frameTime(k + 1) <= t) ++k;
+        while (frameTime(k + 1) <= t && (!timer || frameTime(k + 1) < *timer)) ++k;
         nextFrame_ = k + 1;
         ++framesRun_;
         running_ = frameTime(k);
@@ -182,7 +183,13 @@ void Scheduler::setFrameDriver(std::function<void()> tick, std::function<bool()>
 // Tweens
 
 void Scheduler::applyChannel(Clip& c, const Channel& ch, double k) {
-    const double v = ch.from + (ch.to - ch.from) * k;
+    double v = ch.from + (ch.to - ch.from) * k;
+    if (k >= 1.0) v = ch.to;  // the sum above may miss the target by a rounding step
+    if (k >= 1.0 && ch.property == TweenProperty::Rotation) {
+        // A wheel turned by whole turns ends at exactly the angle where it began.
+        const double turns = (ch.to - ch.from) / 360.0;
+        if (std::abs(turns - std::round(turns)) < 1e-9) v = ch.from;
+    }
     switch (ch.property) {
         case TweenProperty::X: c.setX(v); break;
         case TweenProperty::Y: c.setY(v); break;

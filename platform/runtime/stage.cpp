@@ -14,7 +14,7 @@ Stage::Stage(const Library& library, Clock& clock) : library_(library), schedule
 }
 
 Stage::~Stage() {
-    // Everything still on stage leaves it; nothing runs any more.
+    // Everything still on stage leaves it; nothing runs any more, removal callbacks included.
     root_->detach();
     for (auto& w : playing_) {
         if (auto c = w.lock()) c->stage_ = nullptr;
@@ -123,11 +123,18 @@ bool Stage::anyClipPlaying(bool countLoops) const {
 }
 
 bool Stage::hasFrameWork() const {
-    return !pending_.empty() || !playing_.empty() || !enterFrames_.empty() || !moved_.empty() ||
-           scheduler_.runningTweens() > 0;
+    if (!pending_.empty() || !moved_.empty() || scheduler_.runningTweens() > 0) return true;
+    // The lists are cleaned only by the tick: a clip stopped or a callback cleared since then
+    // must not cost another tick.
+    return anyClipPlaying(true) ||
+           std::any_of(enterFrames_.begin(), enterFrames_.end(), [](const std::weak_ptr<Clip>& w) {
+               auto c = w.lock();
+               return c && c->alive_ && c->enterFrame_ && c->enterFrame_->life.alive();
+           });
 }
 
 void Stage::tick() {
+    ++ticksBegun_;
     // A. Pending runs of scripts attached to the frame their clip shows, newest first.
     if (!pending_.empty()) {
         std::vector<PendingRun> due;
@@ -169,7 +176,7 @@ void Stage::tick() {
         auto clips = compact(enterFrames_, &Clip::listedEnterFrame_,
                              [](const Clip& c) { return c.enterFrame_.has_value(); });
         for (auto& c : clips) {
-            if (!c->alive_ || !c->enterFrame_) continue;
+            if (!c->alive_ || !c->enterFrame_ || c->enterFrameFrom_ > ticksBegun_) continue;
             if (!c->enterFrame_->life.alive()) {
                 c->enterFrame_.reset();
                 continue;
@@ -229,23 +236,24 @@ ClipRef Stage::hitTest(Point stagePoint, bool ignoringLock) const {
 }
 
 void Stage::dispatch(EventType type, const std::shared_ptr<Clip>& target, Point p) {
-    // The path is fixed when the event is dispatched; each clip's listeners are taken as they
-    // stand when its turn comes; one removed meanwhile is skipped.
-    std::vector<std::shared_ptr<Clip>> path;
-    for (Clip* c = target.get(); c; c = c->parent_) path.push_back(c->shared_from_this());
-    Event e{type, ClipRef(target), {}, p};
-    for (auto& c : path) {
-        if (!c->alive_) continue;
-        std::vector<Clip::Listener> snapshot;
+    // The path and its listeners are fixed when the event is dispatched: a listener added by a
+    // handler waits for the next event, also on an ancestor; one removed meanwhile, or whose clip
+    // left the tree, is skipped.
+    struct Call {
+        std::shared_ptr<Clip> clip;
+        Clip::Listener listener;
+    };
+    std::vector<Call> calls;
+    for (Clip* c = target.get(); c; c = c->parent_) {
         for (const auto& l : c->listeners_) {
-            if (l.type == type) snapshot.push_back(l);
+            if (l.type == type) calls.push_back({c->shared_from_this(), l});
         }
-        for (auto& l : snapshot) {
-            if (!c->alive_) break;
-            if (!l.life.alive() || !c->hasListener(type, l.key)) continue;
-            e.currentTarget = ClipRef(c);
-            l.fn(e);
-        }
+    }
+    Event e{type, ClipRef(target), {}, p};
+    for (auto& [c, l] : calls) {
+        if (!c->alive_ || !l.life.alive() || !c->hasListener(type, l.key)) continue;
+        e.currentTarget = ClipRef(c);
+        l.fn(e);
     }
 }
 

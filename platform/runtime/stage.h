@@ -108,6 +108,7 @@ private:
     Point pointer_;
     std::weak_ptr<Clip> pressed_;
     std::uint64_t nextPendingToken_ = 0;
+    std::uint64_t ticksBegun_ = 0;  // per-frame callbacks set during tick n first run in n + 1
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 // answers no.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -88,15 +89,40 @@ public:
 };
 
 // The stand-in ad network, on the game's scheduler:
-// - Unserved: a service that does not serve our network (supported, nothing else);
-// - Empty: serves, initialises, but no load ever fills (an Error event follows each load);
-// - Filled: every load fills after 200 ms; a shown interstitial or rewarded video takes the
-//   foreground for 1000 ms (deactivate on show, activate on close), then Dismissed (and Reward
-//   for a rewarded video) is delivered.
+// - Absent: NoAds;
+// - Unserved: a service that does not serve our network (supported, nothing else: no event, no
+//   banner view, no format available);
+// - Empty: serves; Initialised follows initialise at once (a 0 ms delay); an Error event follows
+//   each load 200 ms later and nothing ever fills;
+// - Filled: every load fills after 200 ms (Loaded); a shown interstitial or rewarded video takes
+//   the foreground for 1000 ms: Shown and the app's deactivate at once, then after 1000 ms the
+//   app's activate, Reward (rewarded video only) and Dismissed, in that order. A shown object is
+//   no longer loaded; showing one that is not loaded delivers FailedToShow. A banner shows once
+//   it is created, loaded and asked to show.
+// Events, deactivate and activate are never delivered inside the call that caused them: "at
+// once" is a 0 ms delay, so they run as their own step at the same moment, as a device's would.
+// A load asked while one is on its way is the same load. Every pending step belongs to the ads
+// object: destroying it cancels them.
 enum class AdMode { Absent, Unserved, Empty, Filled };
 bool parseAdMode(std::string_view text, AdMode* out);
 const char* adModeName(AdMode m);
 
-std::unique_ptr<Ads> makeStandInAds(AdMode mode, Scheduler& scheduler, AppHost& app);
+// `showMs`: how long a shown interstitial or rewarded video keeps the foreground.
+std::unique_ptr<Ads> makeStandInAds(AdMode mode, Scheduler& scheduler, AppHost& app,
+                                    int showMs = 1000);
+
+// What the stand-in has on screen, for the window to draw it; nullptr from an Ads that is not a
+// stand-in with a service.
+class StandInScreen {
+public:
+    // The full-screen advertisement on show, if any.
+    virtual std::optional<AdFormat> fullScreen() const = 0;
+    // The player closed it (a tap): it ends now as it would at the end of its time.
+    virtual void closeFullScreen() = 0;
+
+protected:
+    ~StandInScreen() = default;
+};
+StandInScreen* standInScreen(Ads& ads);
 
 }  // namespace platform

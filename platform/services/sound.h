@@ -21,6 +21,9 @@ public:
 // it counts as playing until stopAll.
 class RecordingSound final : public Sound {
 public:
+    // The library the game's art ships; a name outside it is not started (one diagnostic).
+    explicit RecordingSound(std::vector<std::string> library = {"Button", "bgSound"})
+        : library_(std::move(library)) {}
     void play(std::string_view name, int repeats = 0) override;
     void stopAll() override;
     // Names started since the last take, in order; taking clears the list.
@@ -30,6 +33,7 @@ public:
     int stops() const { return stops_; }
 
 private:
+    std::vector<std::string> library_;
     std::vector<std::string> started_;
     std::vector<std::string> music_;
     int stops_ = 0;

@@ -6,6 +6,11 @@
 // left; opening writes nothing. Values are kept in memory and reach persistent storage when the
 // slot is flushed. Clip references are stored as null and never used when read back.
 //
+// The record is stored as the text of a JSON object, key -> value: null, booleans, whole numbers
+// (64-bit, kept whole), real numbers (kept real, also when they are whole: 2.0 stays 2.0; one that
+// is not finite is stored as null), texts and lists. Stored text that is not such an object (torn,
+// hand-edited, empty) gives an empty slot, and the text is kept aside as for setAside.
+//
 // Slot names are the game's own constants ("LEVEL1", "MAINSHARED", ...): letters, digits, '_'
 // and '-' only. Any other name is refused with a diagnostic and gives a slot that is never
 // stored.
@@ -26,7 +31,7 @@ class Storage;
 class Slot {
 public:
     const std::string& name() const { return name_; }
-    // The byte length of the record as stored; 0 when the slot holds no key.
+    // The byte length of the record as stored (its serialised text); 0 when the slot holds no key.
     std::size_t size() const;
     // The value under a key, or nullptr when there is none.
     const Value* get(std::string_view key) const;
@@ -36,7 +41,8 @@ public:
     const std::map<std::string, Value, std::less<>>& values() const { return values_; }
     // Writes the record to persistent storage before returning, replacing the old one whole: an
     // interrupted or failed write leaves the previous record. A failure is reported once on the
-    // diagnostic log and play goes on; the values stay in memory.
+    // diagnostic log and play goes on; the values stay in memory. A slot whose name was refused
+    // is never stored: flushing it returns false and reports nothing more.
     bool flush();
     // Empties the slot at once, in memory and in storage. Clearing an empty slot changes nothing.
     void clear();
@@ -62,7 +68,8 @@ public:
 
     // The record as text (JSON), for messages and tests.
     static std::string serialise(const std::map<std::string, Value, std::less<>>& values);
-    // Parses a stored record; nullopt when the text is not a JSON object of values.
+    // Parses a stored record; nullopt when the text is not a JSON object of values (then *error,
+    // when given, says what is wrong). Lists nested deeper than 64 are refused.
     static std::optional<std::map<std::string, Value, std::less<>>> parse(std::string_view text,
                                                                         std::string* error);
 
@@ -73,11 +80,16 @@ protected:
     virtual bool write(const std::string& name, const std::string& text) = 0;
     virtual void erase(const std::string& name) = 0;
     virtual void keepAside(const std::string& name) = 0;
+    // A backend whose write failed says why here, for the one report of the failure.
+    void noteWriteFailure(std::string why) { writeFailure_ = std::move(why); }
 
 private:
     friend class Slot;
+    void load(Slot& slot);
+    void reportWriteFailure(const std::string& slot);
     std::map<std::string, std::unique_ptr<Slot>, std::less<>> slots_;
     bool reportedWriteFailure_ = false;
+    std::string writeFailure_;
 };
 
 // Slots kept in memory: they survive a restart of the game within one process when the same
@@ -96,9 +108,12 @@ protected:
 };
 
 // Slots as files in a data folder: slot NAME is DIR/NAME.json, replaced atomically (a temporary
-// file is written, synced and renamed over the old one). A record kept aside is renamed to
-// DIR/NAME.bad.json. A folder that cannot be created, read or written is reported once on the
-// diagnostic log; the game goes on with what it holds in memory.
+// file DIR/.NAME.json.tmp-XXXXXX is written, synced and renamed over the old one, then the folder
+// is synced). A record kept aside is renamed to DIR/NAME.bad.json. The folder (and its missing
+// parents) is made on the first write, mode 0700; files are 0600. A folder that cannot be read,
+// or a DIR/NAME.json that is not a file, is reported once on the diagnostic log and the slot
+// starts empty; a failed write is reported once as for every storage. The game goes on with what
+// it holds in memory.
 class FileStorage final : public Storage {
 public:
     explicit FileStorage(std::string dir);

@@ -1,0 +1,168 @@
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/replay/game.h"
+#include "app/replay/monkey.h"
+#include "app/replay/runner.h"
+#include "app/replay/script.h"
+#include "app/replay/session.h"
+#include "platform/runtime/art_loader.h"
+
+namespace replay {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: roomescape-replay [--data-dir DIR] [--ads absent|unserved|empty|filled]\n"
+    "                         [--network up|down] [--screenshots DIR] [--art DIR] SCRIPT...\n"
+    "       roomescape-replay [--data-dir DIR] [--art DIR] --monkey EVENTS [--seed N] [--level K]\n";
+
+int usageError(const std::string& what) {
+    std::cerr << "roomescape-replay: " << what << '\n' << kUsage;
+    return 2;
+}
+
+bool parseCount(const char* s, long long min, long long* out) {
+    char* end = nullptr;
+    errno = 0;
+    const long long v = std::strtoll(s, &end, 10);
+    if (errno || end == s || *end != '\0' || v < min) return false;
+    *out = v;
+    return true;
+}
+
+struct Args {
+    Options options;
+    std::string artDir;
+    std::vector<std::string> scripts;
+    long long monkeyEvents = -1;
+    long long seed = 1;
+    long long level = 0;
+};
+
+// Returns 0 when parsed, else the exit status.
+int parseArgs(int argc, char** argv, Args& a) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](const char* name) -> const char* {
+            if (i + 1 >= argc) return nullptr;
+            (void)name;
+            return argv[++i];
+        };
+        if (arg == "--data-dir" || arg == "--ads" || arg == "--network" || arg == "--screenshots" ||
+            arg == "--art" || arg == "--monkey" || arg == "--seed" || arg == "--level") {
+            const char* v = value(arg.c_str());
+            if (!v) return usageError(arg + " needs a value");
+            if (arg == "--data-dir") a.options.dataDir = v;
+            else if (arg == "--screenshots") a.options.screenshotsDir = v;
+            else if (arg == "--art") a.artDir = v;
+            else if (arg == "--ads") {
+                if (!platform::parseAdMode(v, &a.options.ads)) return usageError("bad --ads mode: " + std::string(v));
+            } else if (arg == "--network") {
+                if (std::strcmp(v, "up") != 0 && std::strcmp(v, "down") != 0)
+                    return usageError("--network takes up or down");
+                a.options.networkUp = std::strcmp(v, "up") == 0;
+            } else if (arg == "--monkey") {
+                if (!parseCount(v, 0, &a.monkeyEvents)) return usageError("bad --monkey count");
+            } else if (arg == "--seed") {
+                if (!parseCount(v, 0, &a.seed)) return usageError("bad --seed");
+            } else if (arg == "--level") {
+                if (!parseCount(v, 1, &a.level) || a.level > 6) return usageError("--level takes 1 to 6");
+            }
+        } else if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return -1;
+        } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
+            return usageError("unknown option " + arg);
+        } else {
+            a.scripts.push_back(arg);
+        }
+    }
+    if (a.monkeyEvents >= 0 && !a.scripts.empty()) return usageError("--monkey takes no scripts");
+    if (a.monkeyEvents < 0 && a.scripts.empty()) return usageError("no script given");
+    if (a.monkeyEvents < 0 && (a.level != 0)) return usageError("--level goes with --monkey");
+    return 0;
+}
+
+}  // namespace
+
+int replayMain(int argc, char** argv, const GameBuild& build) {
+    Args args;
+    if (int rc = parseArgs(argc, argv, args); rc != 0) return rc < 0 ? 0 : rc;
+    const auto wallStart = std::chrono::steady_clock::now();
+
+    const std::string artDir = args.artDir.empty() ? build.artDir : args.artDir;
+    platform::ArtLoad art = platform::loadArt(artDir);
+    if (!art.library) {
+        std::cerr << "roomescape-replay: the art does not load: " << art.error->text() << '\n';
+        return 2;
+    }
+
+    // Scripts are read and parsed before anything runs (standard input aside).
+    std::vector<Script> scripts;
+    for (const std::string& path : args.scripts) {
+        if (path == "-") {
+            scripts.push_back({});
+            continue;
+        }
+        std::ifstream in(path);
+        if (!in) {
+            std::cerr << path << ": cannot read\n";
+            return 2;
+        }
+        Script s = parseScript(in, path);
+        if (s.error) {
+            std::cerr << s.error->text() << '\n';
+            return 2;
+        }
+        scripts.push_back(std::move(s));
+    }
+
+    Session session(*art.library, args.options, build.factory);
+    int passed = 0, failed = 0;
+    if (args.monkeyEvents >= 0) {
+        const MonkeyResult r = runMonkey(session, static_cast<std::uint64_t>(args.monkeyEvents),
+                                         static_cast<std::uint64_t>(args.seed),
+                                         static_cast<int>(args.level), std::cout);
+        passed = r.passed;
+        failed = r.failed;
+    } else {
+        Runner runner(session, std::cout);
+        for (std::size_t i = 0; i < scripts.size(); ++i) {
+            runner.beginScript();
+            if (args.scripts[i] == "-") {
+                std::string text;
+                int line = 0;
+                while (std::getline(std::cin, text)) {
+                    std::optional<ParseError> error;
+                    auto c = parseLine(text, "-", ++line, error);
+                    if (error) {
+                        std::cerr << error->text() << '\n';
+                        return 2;
+                    }
+                    if (c) runner.run(*c);
+                    std::cout.flush();
+                }
+                continue;
+            }
+            for (const Command& c : scripts[i].commands) runner.run(c);
+        }
+        passed = runner.passed();
+        failed = runner.failed();
+    }
+
+    const auto wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::steady_clock::now() - wallStart)
+                            .count();
+    std::cout << "time: virtual " << session.clock().now() / 1000 << " ms, wall " << wallMs << " ms\n";
+    std::cout << passed << " passed, " << failed << " failed\n";
+    return failed == 0 ? 0 : 1;
+}
+
+}  // namespace replay

@@ -1,0 +1,88 @@
+#pragma once
+// Captions and text fields: words laid out in a box and drawn with anti-aliased glyphs.
+//
+// A text is broken at its newlines, and a line too wide for its box is broken between words
+// (a single word wider than the box runs over it). Each line is aligned left, centred or right
+// within the box; a caption's lines are centred vertically as a block, a text field's start at
+// the top. Sizes are in stage units and follow the transform down to canvas pixels, so text stays
+// sharp on a large window; a line that is turned or squeezed is resampled through the transform.
+//
+// The glyphs of a laid-out text are kept between frames (keyed by the text, its pixel size,
+// weight and box width; the colour is laid on at drawing), so an unchanged frame rasterises no
+// font. Texts unused for a while are dropped.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/raster.h"
+#include "platform/runtime/art.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform::text {
+
+struct Box {
+    double x = 0, y = 0, w = 0, h = 0;  // in the local coordinates of the clip
+    std::string_view text;
+    double size = 16;
+    Color color;
+    Align align = Align::Left;
+    bool bold = false;
+    bool centreVertically = true;
+    double inset = 0;  // the gutter kept free inside the box, on every side
+};
+
+class Painter {
+public:
+    // Reads DejaVuSans.ttf and DejaVuSans-Bold.ttf from the folder. When they cannot be read,
+    // one line goes to the log and every text is skipped.
+    explicit Painter(const std::string& fontDir);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    bool available() const { return !regular_.empty(); }
+    void draw(const Box& box, const Matrix& m, const raster::Target& target);
+    // Called once per rendered frame: forgets texts not drawn for a while.
+    void endFrame();
+    std::size_t cachedTexts() const { return blocks_.size(); }
+
+private:
+    struct Line {
+        int width = 0, height = 0;
+        std::vector<std::uint8_t> coverage;  // width x height, 0..255
+    };
+    struct Block {
+        std::vector<Line> lines;
+        int lineSkip = 0;
+        int fontHeight = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    struct FontCloser {
+        void operator()(TTF_Font* font) const;
+    };
+    using Font = std::unique_ptr<TTF_Font, FontCloser>;
+
+    TTF_Font* font(bool bold, int px);
+    const Block* layout(std::string_view text, bool bold, int px, int wrapPx);
+    static std::vector<std::string> breakLines(TTF_Font* font, std::string_view text, int wrapPx);
+    static Line rasterise(TTF_Font* font, const std::string& line);
+
+    std::string regular_, bold_;  // font files; empty when text is off
+    bool ttfStarted_ = false;
+    std::map<std::pair<bool, int>, Font> fonts_;
+    std::unordered_map<std::string, Block> blocks_;
+    std::uint64_t frame_ = 0;
+};
+
+// Lays a coverage image (w x h, 0..255) tinted with `color` onto the target, its pixel (u, v)
+// landing at m(u, v). Used for text and anything else drawn from an 8-bit mask.
+void drawMask(const std::uint8_t* coverage, int w, int h, const Matrix& m, Color color,
+              const raster::Target& target);
+
+}  // namespace platform::text

@@ -1,0 +1,101 @@
+// The frame tick: its phases in order, and per-frame callbacks.
+
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+
+namespace {
+
+using namespace fixture;
+
+class Tick : public RuntimeTest {
+public:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        ClipDef& machine = symbol("Machine", 5, states(5));
+        rootSymbol().children = {place("p", machine), place("q", machine), place("m2_1", machine)};
+    }
+    std::vector<std::string> log;
+};
+
+// Pending runs, then playing clips, then per-frame callbacks, then tweens, then the render.
+TEST_F(Tick, PhasesRunInTheirOrder) {
+    at("p")->addFrameScript(1, [&] { log.push_back("pending"); });
+    at("q")->addFrameScript(2, [&] { log.push_back("played"); });
+    at("q")->play();
+    at("m2_1")->setEnterFrame([&] { log.push_back("per-frame"); });
+    scheduler().tween(at("p"), {{TweenProperty::X, 1}}, 0, Easing::Default,
+                      [&] { log.push_back("tween"); });
+    stage().setRenderer([&] { log.push_back("render"); });
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"pending", "played", "per-frame", "tween", "render"}));
+    EXPECT_EQ(Diagnostics::count(), 0u);
+}
+
+// The sliding block's step starts on the frame after the press that set it, wherever it was set.
+TEST_F(Tick, APerFrameCallbackFirstRunsOnTheTickAfterItWasSet) {
+    const ClipRef block = at("m2_1");
+    int steps = 0;
+    const Script step = [&] { ++steps; };
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+    };
+    const Case cases[] = {
+        {"in a handler", [&] { block->setEnterFrame(step); }},
+        {"in a pending script", [&] { at("p")->addFrameScript(1, [&] { block->setEnterFrame(step); }); }},
+        {"in a frame played on", [&] {
+             at("q")->addFrameScript(2, [&] { block->setEnterFrame(step); });
+             at("q")->play();
+         }},
+        {"in another per-frame callback", [&] {
+             at("p")->setEnterFrame([&] {
+                 block->setEnterFrame(step);
+                 at("p")->clearEnterFrame();
+             });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        steps = 0;
+        block->clearEnterFrame();
+        at("p")->gotoAndStop(1);
+        at("q")->gotoAndStop(1);
+        frames(1);
+        c.set();
+        const bool setInATick = std::string(c.name) != "in a handler";
+        if (setInATick) frames(1);
+        EXPECT_EQ(steps, 0);
+        frames(1);
+        EXPECT_EQ(steps, 1);
+        frames(2);
+        EXPECT_EQ(steps, 3);
+    }
+    EXPECT_EQ(Diagnostics::count(), 0u);
+}
+
+TEST_F(Tick, APerFrameCallbackMayClearItselfAndFinishItsRun) {
+    const ClipRef block = at("m2_1");
+    block->setEnterFrame([&] {
+        log.push_back("step");
+        block->clearEnterFrame();
+        log.push_back("checks after the step");
+    });
+    frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"step", "checks after the step"}));
+    EXPECT_FALSE(block->hasEnterFrame());
+
+    log.clear();
+    block->setEnterFrame([&] { log.push_back("first"); });
+    block->setEnterFrame([&] { log.push_back("second"); });  // one per clip
+    EXPECT_EQ(stage().perFrameCallbacks(), 1u);
+    frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"second", "second"}));
+    block->clearEnterFrame();
+    frames(2);
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_EQ(Diagnostics::count(), 0u);
+}
+
+}  // namespace
