@@ -5,7 +5,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "platform/runtime/value_json.h"
+#include "platform/services/storage.h"
 
 namespace replay {
 
@@ -262,7 +262,7 @@ void Runner::expect(const Command& c) {
         check(found, "sound " + w[2], started.empty() ? "none started" : all);
     } else if (what == "state" && w.size() == 3) {
         std::string error;
-        const auto want = platform::parseValueJson(c.rest, &error);
+        const auto want = platform::Storage::parseValue(c.rest, &error);
         if (!want) {
             fail(c, "a JSON value", c.rest + " (" + error + ")");
             return;
@@ -302,7 +302,7 @@ void Runner::expect(const Command& c) {
             return;
         }
         std::string error;
-        const auto want = platform::parseValueJson(c.rest, &error);
+        const auto want = platform::Storage::parseValue(c.rest, &error);
         if (!want) {
             fail(c, "a JSON value", c.rest + " (" + error + ")");
             return;

@@ -227,7 +227,8 @@ void Painter::draw(const Box& box, const Matrix& m, const raster::Target& target
     const int wrapPx = right > left ? static_cast<int>((right - left) / k) : 0;
     const Block* b = layout(box.text, box.bold, px, wrapPx);
     if (!b || b->lines.empty()) return;
-    const double blockH = ((b->lines.size() - 1) * b->lineSkip + b->fontHeight) * k;
+    const auto lines = static_cast<double>(b->lines.size());
+    const double blockH = ((lines - 1) * b->lineSkip + b->fontHeight) * k;
     double top = box.centreVertically ? box.y + (box.h - blockH) / 2 : box.y + box.inset;
     for (const Line& line : b->lines) {
         const double w = line.width * k;

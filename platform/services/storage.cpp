@@ -104,6 +104,19 @@ std::string readerMessage(const std::exception& e) {
 
 }  // namespace
 
+std::optional<Value> Storage::parseValue(std::string_view text, std::string* error) {
+    std::string why;
+    try {
+        const Json j = Json::parse(text.begin(), text.end());
+        std::optional<Value> v = fromJson(j, 0, why);
+        if (!v && error) *error = why;
+        return v;
+    } catch (const std::exception& e) {
+        if (error) *error = readerMessage(e);
+        return std::nullopt;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Slot
 

@@ -68,6 +68,9 @@ public:
 
     // The record as text (JSON), for messages and tests.
     static std::string serialise(const std::map<std::string, Value, std::less<>>& values);
+    // Parses one value written as JSON (replay scripts): integers whole, other numbers real,
+    // no objects; nullopt with a reason otherwise.
+    static std::optional<Value> parseValue(std::string_view text, std::string* error);
     // Parses a stored record; nullopt when the text is not a JSON object of values (then *error,
     // when given, says what is wrong). Lists nested deeper than 64 are refused.
     static std::optional<std::map<std::string, Value, std::less<>>> parse(std::string_view text,
