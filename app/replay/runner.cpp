@@ -1,10 +1,12 @@
 #include "app/replay/runner.h"
 
 #include <charconv>
+#include <filesystem>
 #include <cstdio>
 #include <ostream>
 #include <sstream>
 
+#include "platform/render/png.h"
 #include "platform/services/storage.h"
 
 namespace replay {
@@ -365,9 +367,27 @@ void Runner::dump(const Command& c) {
 }
 
 void Runner::screenshot(const Command& c) {
-    // The renderer comes with the window; until then a screenshot is noted and skipped.
-    out_ << c.file << ':' << c.line << ": screenshot " << c.words[1]
-         << ": this build has no renderer, skipped\n";
+    const std::string& dir = session_.options().screenshotsDir;
+    if (dir.empty()) {
+        out_ << c.file << ':' << c.line << ": screenshot " << c.words[1]
+             << ": no --screenshots folder given, skipped\n";
+        return;
+    }
+    // The name is a file name in that folder, never a path out of it.
+    const std::string& name = c.words[1];
+    if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
+        fail(c, "a plain file name", "\"" + name + "\"");
+        return;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (!painter_) painter_ = std::make_unique<platform::Renderer>();
+    platform::Canvas canvas{static_cast<int>(Stage::kWidth), static_cast<int>(Stage::kHeight), {}};
+    painter_->render(session_.stage(), canvas);
+    std::string error;
+    if (!platform::writePng(canvas, dir + "/" + name + ".png", &error)) {
+        fail(c, "a screenshot written", error);
+    }
 }
 
 }  // namespace replay

@@ -3,10 +3,12 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 #include "app/replay/script.h"
 #include "app/replay/session.h"
+#include "platform/render/renderer.h"
 
 namespace replay {
 
@@ -38,6 +40,7 @@ private:
     Session& session_;
     std::ostream& out_;
     std::string base_;
+    std::unique_ptr<platform::Renderer> painter_;  // made at the first screenshot
     int passed_ = 0;
     int failed_ = 0;
 };

@@ -11,37 +11,75 @@ int boxPixels(double units, double scale) {
     return std::max(1, static_cast<int>(std::lround(units * scale)));
 }
 
-// One box pass along n values `stride` apart; `line` is room for n + 1 running sums.
-void boxLine(float* v, int n, int stride, int box, std::vector<float>& line) {
-    line.resize(static_cast<std::size_t>(n) + 1);
-    line[0] = 0;
-    for (int i = 0; i < n; ++i) line[i + 1] = line[i] + v[static_cast<std::ptrdiff_t>(i) * stride];
+// A box of `box` values around each of the n values of a row, in place; `sums` is working room.
+void boxRow(float* v, int n, int box, std::vector<float>& sums) {
+    sums.resize(static_cast<std::size_t>(n) + 1);
+    sums[0] = 0;
+    for (int i = 0; i < n; ++i) sums[i + 1] = sums[i] + v[i];
     const int before = (box - 1) / 2, after = box / 2;
     const float scale = 1.0f / static_cast<float>(box);
     for (int i = 0; i < n; ++i) {
-        const int lo = std::max(0, i - before), hi = std::min(n, i + after + 1);
-        v[static_cast<std::ptrdiff_t>(i) * stride] = (line[hi] - line[lo]) * scale;
+        v[i] = (sums[std::min(n, i + after + 1)] - sums[std::max(0, i - before)]) * scale;
     }
 }
 
-void blurOpacity(float* v, int w, int h, const Blur& b, std::vector<float>& line) {
+// The same down the columns, all columns at once so that memory is read row by row.
+void boxColumns(float* v, int w, int h, int box, std::vector<float>& copy,
+                std::vector<float>& running) {
+    copy.assign(v, v + static_cast<std::ptrdiff_t>(w) * h);
+    running.assign(static_cast<std::size_t>(w), 0);
+    const int before = (box - 1) / 2, after = box / 2;
+    const float scale = 1.0f / static_cast<float>(box);
+    const auto row = [&](int y) { return copy.data() + static_cast<std::ptrdiff_t>(y) * w; };
+    for (int y = 0; y < std::min(after, h); ++y) {
+        for (int x = 0; x < w; ++x) running[x] += row(y)[x];
+    }
+    for (int y = 0; y < h; ++y) {
+        if (y + after < h) {
+            const float* in = row(y + after);
+            for (int x = 0; x < w; ++x) running[x] += in[x];
+        }
+        if (y - before - 1 >= 0) {
+            const float* out = row(y - before - 1);
+            for (int x = 0; x < w; ++x) running[x] -= out[x];
+        }
+        float* dst = v + static_cast<std::ptrdiff_t>(y) * w;
+        for (int x = 0; x < w; ++x) dst[x] = running[x] * scale;
+    }
+}
+
+void blurOpacity(float* v, int w, int h, const Blur& b) {
+    std::vector<float> a, c;
     for (int pass = 0; pass < b.passes; ++pass) {
         if (b.width > 1) {
-            for (int y = 0; y < h; ++y) boxLine(v + static_cast<std::ptrdiff_t>(y) * w, w, 1, b.width, line);
+            for (int y = 0; y < h; ++y) boxRow(v + static_cast<std::ptrdiff_t>(y) * w, w, b.width, a);
         }
-        if (b.height > 1) {
-            for (int x = 0; x < w; ++x) boxLine(v + x, h, w, b.height, line);
-        }
+        if (b.height > 1) boxColumns(v, w, h, b.height, a, c);
     }
 }
 
-float opacity(std::uint32_t px) {
-    return static_cast<float>((px >> pixel::kShiftA) & 0xFF) / 255.0f;
-}
+int opacityOf(std::uint32_t px) { return static_cast<int>((px >> pixel::kShiftA) & 0xFF); }
 
 std::uint32_t tinted(std::uint32_t dst, Color c, float a) {
-    const int ai = static_cast<int>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255.0f));
-    return ai > 0 ? raster::over(dst, c.r, c.g, c.b, ai) : dst;
+    const int ai = static_cast<int>(std::min(a, 1.0f) * 255.0f + 0.5f);
+    return ai > 0 ? raster::over(dst, c, ai) : dst;
+}
+
+// One pixel of the clip (`own`, premultiplied) and its halo (`spread`, 0..1 before strength).
+std::uint32_t glowPixel(std::uint32_t d, std::uint32_t own, float spread, const Glow& g,
+                        float strength, float alpha) {
+    const int ownA = opacityOf(own);
+    if (!g.inner) {
+        if (ownA == 255 && !g.knockout) return own;
+        float a = std::min(1.0f, spread * strength) * alpha;
+        if (g.knockout) a *= 1 - static_cast<float>(ownA) / 255.0f;
+        d = tinted(d, g.color, a);
+        return g.knockout ? d : raster::overPremultiplied(d, own);
+    }
+    if (ownA == 0) return d;
+    if (!g.knockout) d = raster::overPremultiplied(d, own);
+    const float edge = std::min(1.0f, (1 - spread) * strength);
+    return tinted(d, g.color, edge * alpha * static_cast<float>(ownA) / 255.0f);
 }
 
 }  // namespace
@@ -59,9 +97,10 @@ void composite(const Glow& g, const Blur& blur, const raster::Target& layer,
     if (w <= 0 || h <= 0) return;
     const std::size_t n = static_cast<std::size_t>(w) * h;
     scratch.resize(n);
-    for (std::size_t i = 0; i < n; ++i) scratch[i] = opacity(layer.pixels[i]);
-    std::vector<float> line;
-    blurOpacity(scratch.data(), w, h, blur, line);
+    for (std::size_t i = 0; i < n; ++i) {
+        scratch[i] = static_cast<float>(opacityOf(layer.pixels[i])) / 255.0f;
+    }
+    blurOpacity(scratch.data(), w, h, blur);
 
     const float strength = static_cast<float>(std::max(0.0, g.strength));
     const float alpha =
@@ -73,17 +112,8 @@ void composite(const Glow& g, const Blur& blur, const raster::Target& layer,
         const float* halo = scratch.data() + static_cast<std::ptrdiff_t>(y - layer.top) * w;
         std::uint32_t* dst = target.row(y);
         for (int x = x0; x < x1; ++x) {
-            const std::uint32_t own = src[x - layer.left];
-            const float ownA = opacity(own), spread = halo[x - layer.left];
             std::uint32_t& d = dst[x - target.left];
-            if (!g.inner) {
-                const float a = std::min(1.0f, spread * strength) * alpha;
-                d = tinted(d, g.color, g.knockout ? a * (1 - ownA) : a);
-                if (!g.knockout) d = raster::overPremultiplied(d, own);
-            } else {
-                if (!g.knockout) d = raster::overPremultiplied(d, own);
-                d = tinted(d, g.color, std::min(1.0f, (1 - spread) * strength) * alpha * ownA);
-            }
+            d = glowPixel(d, src[x - layer.left], halo[x - layer.left], g, strength, alpha);
         }
     }
 }

@@ -67,6 +67,13 @@ void addEllipse(Path& p, const Matrix& m, Point centre, double rx, double ry,
     c.pop_back();  // the end meets the start
 }
 
+// Turns the contours added since `from` the other way round: a hole under the non-zero rule.
+void reverseFrom(Path& p, std::size_t from) {
+    for (std::size_t i = from; i < p.contours.size(); ++i) {
+        std::reverse(p.contours[i].begin(), p.contours[i].end());
+    }
+}
+
 // A polygon's stroke: every side a band, every corner a disc, all wound the same way so that
 // the non-zero rule joins them without gaps or holes.
 void addPolygonStroke(Path& p, const Matrix& m, const std::vector<Point>& pts, double half) {
@@ -92,23 +99,27 @@ FillRule fill(const Shape& s, const Matrix& m, Path& out) {
         case Shape::Kind::Frame: {
             const double t = std::max(0.0, s.thickness);
             addRect(out, m, s.x, s.y, s.w, s.h);
+            const std::size_t hole = out.contours.size();
             addRect(out, m, s.x + t, s.y + t, s.w - 2 * t, s.h - 2 * t);
+            reverseFrom(out, hole);
             break;
         }
         case Shape::Kind::Polygon:
+            // Crossing itself, a polygon is filled as the runtime hit-tests it: even-odd.
             if (s.points.size() >= 3) {
                 Contour& c = out.add();
                 for (const Point& q : s.points) c.push_back(m.apply(q));
             }
-            break;
+            return FillRule::EvenOdd;
         case Shape::Kind::Caption: break;
     }
-    return FillRule::EvenOdd;
+    return FillRule::NonZero;
 }
 
 FillRule stroke(const Shape& s, const Matrix& m, Path& out) {
     const double half = s.strokeWidth / 2;
-    if (half <= 0) return FillRule::EvenOdd;
+    if (half <= 0) return FillRule::NonZero;
+    const std::size_t hole = out.contours.size() + 1;
     switch (s.kind) {
         case Shape::Kind::Rect:
         case Shape::Kind::Frame: {
@@ -117,20 +128,22 @@ FillRule stroke(const Shape& s, const Matrix& m, Path& out) {
                            r > 0 ? r + half : 0);
             addRoundedRect(out, m, s.x + half, s.y + half, s.w - 2 * half, s.h - 2 * half,
                            std::max(0.0, r - half));
-            return FillRule::EvenOdd;
+            reverseFrom(out, hole);
+            break;
         }
         case Shape::Kind::Ellipse: {
             const Point centre{s.x + s.w / 2, s.y + s.h / 2};
             addEllipse(out, m, centre, s.w / 2 + half, s.h / 2 + half);
             addEllipse(out, m, centre, s.w / 2 - half, s.h / 2 - half);
-            return FillRule::EvenOdd;
+            reverseFrom(out, hole);
+            break;
         }
         case Shape::Kind::Polygon:
             if (s.points.size() >= 2) addPolygonStroke(out, m, s.points, half);
-            return FillRule::NonZero;
+            break;
         case Shape::Kind::Caption: break;
     }
-    return FillRule::EvenOdd;
+    return FillRule::NonZero;
 }
 
 Rect paintBounds(const Shape& s) {

@@ -31,39 +31,35 @@ struct Target {
     bool isEmpty() const { return right <= left || bottom <= top; }
 };
 
-// Lays the straight-alpha colour (r, g, b) with opacity a (0..255) over the pixel.
-inline std::uint32_t over(std::uint32_t dst, int r, int g, int b, int a) {
-    const auto div255 = [](int v) { return (v + 128 + ((v + 128) >> 8)) >> 8; };
-    const int inv = 255 - a;
-    const auto ch = [&](int shift, int src) {
-        const int d = static_cast<int>((dst >> shift) & 0xFF);
-        return static_cast<std::uint32_t>(div255(src * a + d * inv)) << shift;
-    };
-    const int da = static_cast<int>((dst >> pixel::kShiftA) & 0xFF);
-    return ch(pixel::kShiftR, r) | ch(pixel::kShiftG, g) | ch(pixel::kShiftB, b) |
-           static_cast<std::uint32_t>(a + div255(da * inv)) << pixel::kShiftA;
+inline int div255(int v) { return (v + 128 + ((v + 128) >> 8)) >> 8; }
+
+// The colour at opacity a (0..255), premultiplied, as a pixel.
+inline std::uint32_t premultiplied(Color c, int a) {
+    return pack(static_cast<std::uint8_t>(div255(c.r * a)), static_cast<std::uint8_t>(div255(c.g * a)),
+                static_cast<std::uint8_t>(div255(c.b * a)), static_cast<std::uint8_t>(a));
 }
 
-// Lays a premultiplied pixel over another.
+// Lays a premultiplied pixel of opacity 255 - inv over another: two channels at a time, each in
+// its own 16 bits, so the order of the channels in the pixel does not matter.
+inline std::uint32_t overPremultiplied(std::uint32_t dst, std::uint32_t src, int inv) {
+    constexpr std::uint32_t kLow = 0x00FF00FFu;
+    const auto k = static_cast<std::uint32_t>(inv);
+    std::uint32_t lo = (dst & kLow) * k + 0x00800080u;
+    lo = ((lo + ((lo >> 8) & kLow)) >> 8) & kLow;
+    std::uint32_t hi = ((dst >> 8) & kLow) * k + 0x00800080u;
+    hi = (hi + ((hi >> 8) & kLow)) & ~kLow;
+    return src + (lo | hi);
+}
+
 inline std::uint32_t overPremultiplied(std::uint32_t dst, std::uint32_t src) {
-    const int sa = static_cast<int>((src >> pixel::kShiftA) & 0xFF);
-    if (sa == 0) return dst;
-    if (sa == 255) return src;
-    const int inv = 255 - sa;
-    std::uint32_t out = 0;
-    for (int shift : {pixel::kShiftR, pixel::kShiftG, pixel::kShiftB, pixel::kShiftA}) {
-        const int s = static_cast<int>((src >> shift) & 0xFF);
-        const int d = static_cast<int>((dst >> shift) & 0xFF);
-        const int v = d * inv + 128;
-        out |= static_cast<std::uint32_t>(std::min(255, s + ((v + (v >> 8)) >> 8))) << shift;
-    }
-    return out;
+    return overPremultiplied(dst, src, 255 - static_cast<int>((src >> pixel::kShiftA) & 0xFF));
 }
 
-// Where a pixel's colour comes from while an outline is filled.
-struct Paint {
-    Color color;
-};
+// Lays the colour (r, g, b) with opacity a (0..255) over the pixel.
+inline std::uint32_t over(std::uint32_t dst, Color c, int a) {
+    if (a >= 255) return pack(c.r, c.g, c.b, 255);
+    return overPremultiplied(dst, premultiplied(c, a), 255 - a);
+}
 
 enum class FillRule { EvenOdd, NonZero };
 
@@ -76,12 +72,13 @@ struct Path {
     Contour& add() { return contours.emplace_back(); }
 };
 
-// A scanline filler: each pixel row is sampled on kSubRows sub-rows, and along each sub-row the
-// spans are exact to 1/256 of a pixel, so edges of every slope come out smooth.
+// A scanline filler with exact coverage: each edge adds, row by row, the area it leaves to its
+// right in every pixel it passes through, so a pixel's coverage is the running sum along its
+// row. Edges of every slope come out smooth at the cost of a few additions per edge and row, and
+// between the edges a row is painted in runs: the inside of a shape is a plain fill and the hole
+// of a frame costs nothing.
 class Rasterizer {
 public:
-    static constexpr int kSubRows = 4;
-
     void fill(const Path& path, FillRule rule, Color color, const Target& target);
 
 private:
@@ -89,24 +86,23 @@ private:
         double y0, y1;  // y0 < y1
         double x0;      // x at y0
         double slope;   // dx / dy
-        int dir;        // +1 downwards, -1 upwards
+        float dir;      // +1 downwards, -1 upwards
     };
-    struct Crossing {
-        double x;
-        int dir;
+    struct Cells {
+        int first, last;  // a range of cells of the current row that an edge wrote to
     };
     bool buildEdges(const Path& path, const Target& target, int& firstRow, int& lastRow);
-    void sampleSubRow(double y, FillRule rule, const Target& target);
-    void addSpan(double x0, double x1, const Target& target);
-    void flushRow(int y, Color color, const Target& target);
-    static void sortByX(std::vector<Crossing>& v);
+    void admit(double top, double bottom);
+    void accumulate(const Edge& e, double top, const Target& target);
+    void flushRow(int y, FillRule rule, Color color, const Target& target);
+    template <FillRule rule>
+    void paintRow(std::uint32_t* row, int width, Color color);
 
     std::vector<Edge> edges_;   // by y0
     std::size_t nextEdge_ = 0;  // the first edge not yet admitted to active_
-    std::vector<Edge> active_;  // crossing the current sub-row
-    std::vector<Crossing> crossings_;
-    std::vector<std::int32_t> cells_;  // coverage deltas of the current row, from target.left
-    int touchedMin_ = 0, touchedMax_ = -1;
+    std::vector<Edge> active_;  // crossing the current row
+    std::vector<float> cells_;  // coverage deltas of the current row, from target.left
+    std::vector<Cells> written_;
 };
 
 }  // namespace platform::raster

@@ -62,24 +62,22 @@ void wrapParagraph(TTF_Font* font, std::string_view para, int wrapPx,
     out.push_back(std::move(line));
 }
 
-// Bilinear sample of the coverage image at (u, v) in its pixel coordinates; outside it is empty.
+// Bilinear sample of the coverage image at (u, v), pixel centres at whole numbers; outside it
+// is empty. The caller keeps u and v within (-1, w) and (-1, h).
 int sample(const std::uint8_t* cov, int w, int h, double u, double v) {
-    u -= 0.5;
-    v -= 0.5;
-    const double fu = std::floor(u), fv = std::floor(v);
-    const int x0 = static_cast<int>(fu), y0 = static_cast<int>(fv);
-    const double tx = u - fu, ty = v - fv;
+    const int x0 = static_cast<int>(u + 1) - 1, y0 = static_cast<int>(v + 1) - 1;
+    const double tx = u - x0, ty = v - y0;
     const auto at = [&](int x, int y) -> double {
         return x < 0 || y < 0 || x >= w || y >= h ? 0.0 : cov[static_cast<std::size_t>(y) * w + x];
     };
-    const double top = at(x0, y0) * (1 - tx) + at(x0 + 1, y0) * tx;
-    const double bottom = at(x0, y0 + 1) * (1 - tx) + at(x0 + 1, y0 + 1) * tx;
-    return static_cast<int>(top * (1 - ty) + bottom * ty + 0.5);
+    const double top = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * tx;
+    const double bottom = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * tx;
+    return static_cast<int>(top + (bottom - top) * ty + 0.5);
 }
 
 void tint(std::uint32_t& px, Color color, int coverage) {
     const int a = color.a * coverage / 255;
-    if (a > 0) px = raster::over(px, color.r, color.g, color.b, a);
+    if (a > 0) px = raster::over(px, color, a);
 }
 
 // The common case: upright text at its own pixel size, copied onto whole pixels.
@@ -106,9 +104,12 @@ void blitTransformed(const std::uint8_t* cov, int w, int h, const Matrix& m, Col
     const int y1 = std::min(t.bottom, static_cast<int>(std::ceil(area.bottom)));
     for (int y = y0; y < y1; ++y) {
         std::uint32_t* row = t.row(y);
-        for (int x = x0; x < x1; ++x) {
-            const Point p = inv.apply({x + 0.5, y + 0.5});
-            if (const int c = sample(cov, w, h, p.x, p.y)) tint(row[x - t.left], color, c);
+        // Walking along the row steps through the image by the inverse's first column.
+        const Point start = inv.apply({x0 + 0.5, y + 0.5});
+        double u = start.x - 0.5, v = start.y - 0.5;
+        for (int x = x0; x < x1; ++x, u += inv.a, v += inv.b) {
+            if (u <= -1 || v <= -1 || u >= w || v >= h) continue;
+            if (const int c = sample(cov, w, h, u, v)) tint(row[x - t.left], color, c);
         }
     }
 }
@@ -216,12 +217,13 @@ const Painter::Block* Painter::layout(std::string_view text, bool bold, int px, 
     return &it->second;
 }
 
-void Painter::draw(const Box& box, const Matrix& m, const raster::Target& target) {
-    if (!available() || box.text.empty() || box.size <= 0 || box.color.a == 0) return;
-    // Rendered at the height the text takes on the canvas, so it is never blown up from a
-    // smaller picture.
-    const double yScale = std::hypot(m.c, m.d);
-    const int px = std::clamp(static_cast<int>(std::lround(box.size * yScale)), 1, kMaxPixelSize);
+template <class Visit>
+void Painter::eachLine(const Box& box, const Matrix& m, Visit visit) {
+    if (!available() || box.text.empty() || box.size <= 0) return;
+    // Rendered at the size the text takes on the canvas in its most stretched direction, so it
+    // is never blown up from a smaller picture.
+    const double scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+    const int px = std::clamp(static_cast<int>(std::lround(box.size * scale)), 1, kMaxPixelSize);
     const double k = box.size / px;  // local units per text pixel
     const double left = box.x + box.inset, right = box.x + box.w - box.inset;
     const int wrapPx = right > left ? static_cast<int>((right - left) / k) : 0;
@@ -235,10 +237,24 @@ void Painter::draw(const Box& box, const Matrix& m, const raster::Target& target
         const double x = box.align == Align::Left     ? left
                          : box.align == Align::Right  ? right - w
                                                       : (left + right - w) / 2;
-        drawMask(line.coverage.data(), line.width, line.height, m * Matrix{k, 0, 0, k, x, top},
-                 box.color, target);
+        visit(line, m * Matrix{k, 0, 0, k, x, top});
         top += b->lineSkip * k;
     }
+}
+
+void Painter::draw(const Box& box, const Matrix& m, const raster::Target& target) {
+    if (box.color.a == 0) return;
+    eachLine(box, m, [&](const Line& line, const Matrix& at) {
+        drawMask(line.coverage.data(), line.width, line.height, at, box.color, target);
+    });
+}
+
+Rect Painter::area(const Box& box, const Matrix& m) {
+    Rect r = Rect::empty();
+    eachLine(box, m, [&](const Line& line, const Matrix& at) {
+        if (line.width > 0) r = r.united(at.mapRect(Rect::xywh(0, 0, line.width, line.height)));
+    });
+    return r;
 }
 
 void Painter::endFrame() {

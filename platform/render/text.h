@@ -48,6 +48,8 @@ public:
 
     bool available() const { return !regular_.empty(); }
     void draw(const Box& box, const Matrix& m, const raster::Target& target);
+    // Where draw() would put ink, in canvas pixels (empty when nothing would be drawn).
+    Rect area(const Box& box, const Matrix& m);
     // Called once per rendered frame: forgets texts not drawn for a while.
     void endFrame();
     std::size_t cachedTexts() const { return blocks_.size(); }
@@ -68,6 +70,8 @@ private:
     };
     using Font = std::unique_ptr<TTF_Font, FontCloser>;
 
+    template <class Visit>
+    void eachLine(const Box& box, const Matrix& m, Visit visit);
     TTF_Font* font(bool bold, int px);
     const Block* layout(std::string_view text, bool bold, int px, int wrapPx);
     static std::vector<std::string> breakLines(TTF_Font* font, std::string_view text, int wrapPx);

@@ -73,6 +73,15 @@ bool onOutline(const Shape& s, Point p) {
 }  // namespace
 
 Rect Shape::bounds() const {
+    Rect r = area();
+    if (stroke && strokeWidth > 0 && !r.isEmpty()) {
+        const double half = strokeWidth / 2;  // the outline straddles the edge
+        r = {r.left - half, r.top - half, r.right + half, r.bottom + half};
+    }
+    return r;
+}
+
+Rect Shape::area() const {
     if (kind == Kind::Polygon) {
         Rect r = Rect::empty();
         if (points.empty()) return r;

@@ -51,7 +51,8 @@ struct Shape {
     Align align = Align::Center;
     bool bold = false;
 
-    Rect bounds() const;
+    Rect bounds() const;  // what it draws, its outline included
+    Rect area() const;    // the box or the points, without the outline
     // Whether the point (in the clip's coordinates) lies on the shape's area, fill or not.
     bool contains(Point p) const;
     // Whether the point lies on a part that is drawn with some opacity.

@@ -183,9 +183,11 @@ void Clip::enterFrame(int frame) {
     frame_ = frame;
     if (stage_) stage_->cancelPending(*this);
     rebuildChildren();
+    // A removal callback may have taken this clip away, or moved it on again (the later move has
+    // run its own script).
+    if (!alive_ || frame_ != frame) return;
     invalidate();
-    // A removal callback may have moved this clip on again; the later move has run its script.
-    if (alive_ && frame_ == frame) runFrameScript(frame);
+    runFrameScript(frame);
 }
 
 void Clip::runFrameScript(int frame) {
@@ -287,8 +289,9 @@ void Clip::detach() {
         n->onRemoved_.clear();
         for (auto& s : n->scripts_) s.reset();
         for (auto& ch : n->children_) stack.push_back(ch.get());
+        // An ancestor may be freed before this clip: no pointer to it may stay behind.
+        n->parent_ = nullptr;
     }
-    parent_ = nullptr;
 }
 
 ClipRef Clip::child(std::string_view name) const {

@@ -2,7 +2,8 @@
 // The diagnostic log and the count of operations that found nothing to act on.
 //
 // Game code never sees these: an operation on a clip that is gone, a move to a label the art does
-// not have, a lookup that finds no child, all do nothing and are counted here. Tests assert the
+// not have, a frame out of range, all do nothing and are counted here. (A child looked up by a
+// name it does not show is simply none: game code tests for that.) Tests assert the
 // count stays zero; the programs print the log on standard error.
 
 #include <cstdint>

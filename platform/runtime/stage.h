@@ -66,8 +66,10 @@ public:
     bool anyClipPlaying(bool countLoops) const;
     std::size_t perFrameCallbacks() const { return enterFrames_.size(); }
     void setRenderer(std::function<void()> render) { render_ = std::move(render); }
-    // Something changed on screen since the last render.
+    // Something changed on screen since the last render. A program that draws outside the frame
+    // tick (after input or a timer) clears it when it has drawn.
     bool dirty() const { return dirty_; }
+    void clearDirty() { dirty_ = false; }
 
 private:
     friend class Clip;

@@ -11,7 +11,7 @@ namespace {
 using namespace fixture;
 
 class Children : public RuntimeTest {
-public:
+  public:
     // Root scenes 1..5. "panel" spans scenes 2 to 4 and holds "knob"; "arrow" is on scene 3 only;
     // a, b and c overlap on scene 1, in that stacking order.
     void SetUp() override {
@@ -42,6 +42,8 @@ TEST_F(Children, AChildKeepsItsCodeSetStateAcrossItsSpan) {
     for (int scene : {3, 4, 2, 4}) {
         root()->gotoAndStop(scene);
         SCOPED_TRACE(scene);
+        EXPECT_EQ(root()->numChildren(), scene == 3 ? 2 : 1);
+        EXPECT_EQ(panel->numChildren(), 1);
         EXPECT_EQ(at("panel"), panel);
         EXPECT_EQ(panel->x(), 50);
         EXPECT_FALSE(panel->visible());
@@ -104,6 +106,26 @@ TEST_F(Children, ARemovedChildAndItsSubtreeStopForGood) {
     EXPECT_EQ(stage().perFrameCallbacks(), 0u);
     EXPECT_FALSE(stage().anyClipPlaying(true));
     EXPECT_EQ(Diagnostics::count(), 1u) << "the delayed step on the gone panel";
+}
+
+// Handlers that hold their own clip do not keep it alive once it has left.
+TEST_F(Children, ARemovedClipIsFreedEvenWhenItsOwnCallbacksHoldIt) {
+    root()->gotoAndStop(2);
+    std::weak_ptr<Clip> panel = at("panel").lock();
+    std::weak_ptr<Clip> knob = at("panel/knob").lock();
+    {
+        const auto p = panel.lock();
+        const auto k = knob.lock();
+        p->on(EventType::Tap, [p](Event&) {});
+        p->setEnterFrame([p] {});
+        p->addFrameScript(2, [p] {});
+        k->onRemoved([k] {});
+        k->addFrameScript(1, [k, p] {});  // pending
+    }
+    root()->gotoAndStop(5);
+    EXPECT_TRUE(panel.expired());
+    EXPECT_TRUE(knob.expired());
+    EXPECT_EQ(Diagnostics::count(), 0u);
 }
 
 TEST_F(Children, RemovalCallbacksRunOnceTheNewFrameIsBuilt) {

@@ -18,7 +18,9 @@ namespace fixture {
 
 using namespace platform;
 
-constexpr Micros ms(std::int64_t n) { return n * 1000; }
+constexpr Micros ms(std::int64_t n) {
+    return n * 1000;
+}
 
 // Labels "a1".."an" on frames 1..n.
 inline std::vector<FrameLabel> states(int n) {
@@ -52,7 +54,7 @@ inline Placement place(std::string name, const ClipDef& def, FrameSpan span = {1
 }
 
 class RuntimeTest : public ::testing::Test {
-public:
+  public:
     void SetUp() override { Diagnostics::reset(); }
 
     // A new symbol; it may be changed until the stage is made.

@@ -11,7 +11,7 @@ namespace {
 using namespace fixture;
 
 class Handles : public RuntimeTest {
-public:
+  public:
     void SetUp() override {
         RuntimeTest::SetUp();
         ClipDef& item = symbol("Item", 3, states(3));
@@ -59,18 +59,66 @@ TEST_F(Handles, EveryOperationOnANullOrGoneClipIsNeutralAndCounted) {
         {"prop", [](Clip& c) { return c.prop("num").isNull(); }},
         {"stageBounds", [](Clip& c) { return c.stageBounds().isEmpty(); }},
         {"overlaps", [other](Clip& c) { return !c.overlaps(other); }},
-        {"gotoAndStop", [](Clip& c) { c.gotoAndStop("a2"); return true; }},
-        {"gotoAndPlay", [](Clip& c) { c.gotoAndPlay(2); return true; }},
-        {"play", [](Clip& c) { c.play(); return !c.isPlaying(); }},
-        {"setX", [](Clip& c) { c.setX(5); return true; }},
-        {"setVisible", [](Clip& c) { c.setVisible(false); return true; }},
-        {"setProp", [](Clip& c) { c.setProp("num", 1); return true; }},
-        {"setText", [](Clip& c) { c.setText("1"); return true; }},
-        {"setGlow", [](Clip& c) { c.setGlow({}); return true; }},
-        {"addFrameScript", [](Clip& c) { c.addFrameScript(1, [] {}); return true; }},
-        {"on", [](Clip& c) { c.on(EventType::Tap, [](Event&) {}); return true; }},
-        {"setEnterFrame", [](Clip& c) { c.setEnterFrame([] {}); return true; }},
-        {"onRemoved", [](Clip& c) { c.onRemoved([] {}); return true; }},
+        {"gotoAndStop",
+         [](Clip& c) {
+             c.gotoAndStop("a2");
+             return true;
+         }},
+        {"gotoAndPlay",
+         [](Clip& c) {
+             c.gotoAndPlay(2);
+             return true;
+         }},
+        {"play",
+         [](Clip& c) {
+             c.play();
+             return !c.isPlaying();
+         }},
+        {"setX",
+         [](Clip& c) {
+             c.setX(5);
+             return true;
+         }},
+        {"setVisible",
+         [](Clip& c) {
+             c.setVisible(false);
+             return true;
+         }},
+        {"setProp",
+         [](Clip& c) {
+             c.setProp("num", 1);
+             return true;
+         }},
+        {"setText",
+         [](Clip& c) {
+             c.setText("1");
+             return true;
+         }},
+        {"setGlow",
+         [](Clip& c) {
+             c.setGlow({});
+             return true;
+         }},
+        {"addFrameScript",
+         [](Clip& c) {
+             c.addFrameScript(1, [] {});
+             return true;
+         }},
+        {"on",
+         [](Clip& c) {
+             c.on(EventType::Tap, [](Event&) {});
+             return true;
+         }},
+        {"setEnterFrame",
+         [](Clip& c) {
+             c.setEnterFrame([] {});
+             return true;
+         }},
+        {"onRemoved",
+         [](Clip& c) {
+             c.onRemoved([] {});
+             return true;
+         }},
     };
     ClipRef gone = at("item");
     root()->gotoAndStop(2);

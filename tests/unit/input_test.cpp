@@ -19,7 +19,7 @@ Shape caption(double x, double y, double w, double h) {
 }
 
 class Input : public RuntimeTest {
-public:
+  public:
     // Scene 1: "panel" at (100, 100), 200 x 200, holding "btn" (50 x 50) at (20, 20); "cover"
     // (100 x 100) over the button, placed hidden. Scene 2 has none of them.
     void SetUp() override {
@@ -106,16 +106,15 @@ INSTANTIATE_TEST_SUITE_P(
     Input, WhoIsHit,
     ::testing::Values(
         HitCase{"plain", [](Input&) {}, "btn"},
-        HitCase{"coveredByAClipWithNoHandler",
-                [](Input& fx) { fx.at("cover")->setVisible(true); }, "cover"},
+        HitCase{"coveredByAClipWithNoHandler", [](Input& fx) { fx.at("cover")->setVisible(true); },
+                "cover"},
         HitCase{"coverTapsOff",
                 [](Input& fx) {
                     fx.at("cover")->setVisible(true);
                     fx.at("cover")->setTapsEnabled(false);
                 },
                 "btn"},
-        HitCase{"buttonHidden", [](Input& fx) { fx.at("panel/btn")->setVisible(false); },
-                "panel"},
+        HitCase{"buttonHidden", [](Input& fx) { fx.at("panel/btn")->setVisible(false); }, "panel"},
         HitCase{"buttonTapsOff", [](Input& fx) { fx.at("panel/btn")->setTapsEnabled(false); },
                 "panel"},
         HitCase{"panelHidden", [](Input& fx) { fx.at("panel")->setVisible(false); }, ""},
@@ -151,14 +150,22 @@ TEST_F(Input, ATapNeedsPressAndReleaseOnTheSameDeepestClip) {
         std::vector<std::string> heard;  // by the button's and the panel's listeners
     };
     const Case cases[] = {
-        {"same clip", kOnButton, kOnButton,
+        {"same clip",
+         kOnButton,
+         kOnButton,
          {"press btn btn", "press panel btn", "release btn btn", "release panel btn", "tap btn btn",
           "tap panel btn"}},
-        {"pressed on the button, released on the panel", kOnButton, kOnPanel,
+        {"pressed on the button, released on the panel",
+         kOnButton,
+         kOnPanel,
          {"press btn btn", "press panel btn", "release panel panel"}},
-        {"pressed on the panel, released on the button", kOnPanel, kOnButton,
+        {"pressed on the panel, released on the button",
+         kOnPanel,
+         kOnButton,
          {"press panel panel", "release btn btn", "release panel btn"}},
-        {"released outside: a release is seen only over the clip", kOnButton, kOffEverything,
+        {"released outside: a release is seen only over the clip",
+         kOnButton,
+         kOffEverything,
          {"press btn btn", "press panel btn"}},
     };
     listen(at("panel/btn"));
@@ -351,9 +358,9 @@ TEST(HitTest, ShapesTakeTapsByTheirGeometry) {
         Point p;
         const char* hit;
     } cases[] = {
-        {{50, 50}, "clear"},       {{150, 50}, "unfilled"}, {{250, 50}, "backdrop"},
-        {{305, 50}, "wall"},       {{350, 50}, "backdrop"}, {{450, 50}, "round"},
-        {{402, 2}, "backdrop"},    {{550, 50}, "backdrop"}, {{900, 600}, "backdrop"},
+        {{50, 50}, "clear"},    {{150, 50}, "unfilled"}, {{250, 50}, "backdrop"},
+        {{305, 50}, "wall"},    {{350, 50}, "backdrop"}, {{450, 50}, "round"},
+        {{402, 2}, "backdrop"}, {{550, 50}, "backdrop"}, {{900, 600}, "backdrop"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.p.x << "," << c.p.y);

@@ -61,7 +61,9 @@ TEST_P(Overlap, OfTwoClips) {
 
 const Body kBlock{rect(0, 0, 10, 10)};
 
-Body blockAt(double x, double y, double rotation = 0) { return {rect(0, 0, 10, 10), x, y, rotation}; }
+Body blockAt(double x, double y, double rotation = 0) {
+    return {rect(0, 0, 10, 10), x, y, rotation};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Blocks, Overlap,

@@ -12,7 +12,7 @@ namespace {
 using namespace fixture;
 
 class PendingScripts : public RuntimeTest {
-public:
+  public:
     // Three state machines x, y, z on the root's first frame; the root's second frame has none.
     void SetUp() override {
         RuntimeTest::SetUp();
@@ -98,11 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  1},
         DropCase{"leavesTheTree", [](PendingScripts& fx) { fx.root()->gotoAndStop(2); }, 0},
-        DropCase{"scriptCleared", [](PendingScripts& fx) { fx.at("x")->clearFrameScript(1); },
-                 0},
+        DropCase{"scriptCleared", [](PendingScripts& fx) { fx.at("x")->clearFrameScript(1); }, 0},
         // A move to the frame shown is no change of frame: the run stays.
-        DropCase{"moveToTheShownFrame", [](PendingScripts& fx) { fx.at("x")->gotoAndStop(1); },
-                 1}),
+        DropCase{"moveToTheShownFrame", [](PendingScripts& fx) { fx.at("x")->gotoAndStop(1); }, 1}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(PendingScripts, TheOneAttachedLastRunsFirst) {

@@ -13,13 +13,13 @@ using namespace fixture;
 
 // A clock that moves only when set, without the scheduler's help: the machine stalling.
 class StallingClock final : public Clock {
-public:
+  public:
     Micros now() const override { return t; }
     Micros t = 0;
 };
 
 class Time : public RuntimeTest {
-public:
+  public:
     void SetUp() override {
         RuntimeTest::SetUp();
         ClipDef& machine = symbol("Machine", 5, states(5));
@@ -44,6 +44,20 @@ TEST_F(Time, TimersDueTogetherRunInTheOrderTheyWereStarted) {
     advanceTo(ms(300));
     EXPECT_EQ(log, (std::vector<std::string>{"100", "end step", "interval", "second 300",
                                              "started at 100"}));
+    EXPECT_EQ(Diagnostics::count(), 0u);
+}
+
+// Timers due on a frame's moment run before that frame's tick.
+TEST_F(Time, AtATieTimersRunBeforeTheFrameTick) {
+    ClipRef m = at("m");
+    m->play();
+    int frameSeen = 0;
+    scheduler().after(static_cast<int>(Scheduler::frameTime(3) / 1000),
+                      [&] { frameSeen = m->currentFrame(); });
+    ASSERT_EQ(Scheduler::frameTime(3) % 1000, 0);
+    frames(3);
+    EXPECT_EQ(frameSeen, 3) << "two ticks before it, the third after it";
+    EXPECT_EQ(m->currentFrame(), 4);
     EXPECT_EQ(Diagnostics::count(), 0u);
 }
 
@@ -189,7 +203,8 @@ TEST_F(Time, AnEndedScopeCancelsEverythingItOwnsWithoutRunningIt) {
     scheduler().after(100, count, life);
     scheduler().every(100, count, life);
     scheduler().tween(m, {{TweenProperty::X, 100}}, 300, Easing::Linear, count, life);
-    m->on(EventType::Press, [&](Event&) { ++ran; }, life);
+    m->on(
+        EventType::Press, [&](Event&) { ++ran; }, life);
     m->addFrameScript(1, count, life);  // pending
     m->addFrameScript(3, count, life);
     m->setEnterFrame(count, life);

@@ -10,11 +10,14 @@ namespace {
 using namespace fixture;
 
 class Tick : public RuntimeTest {
-public:
+  public:
     void SetUp() override {
         RuntimeTest::SetUp();
         ClipDef& machine = symbol("Machine", 5, states(5));
-        rootSymbol().children = {place("p", machine), place("q", machine), place("m2_1", machine)};
+        ClipDef& nest = symbol("Nest", 5, states(5));
+        nest.children = {place("inner", machine)};
+        rootSymbol().children = {place("p", machine), place("q", machine), place("m2_1", machine),
+                                 place("nest", nest)};
     }
     std::vector<std::string> log;
 };
@@ -33,6 +36,24 @@ TEST_F(Tick, PhasesRunInTheirOrder) {
     EXPECT_EQ(Diagnostics::count(), 0u);
 }
 
+// Playing clips move on in tree order, a parent before its children, over the stacking order.
+TEST_F(Tick, PlayingClipsMoveOnInTreeOrder) {
+    for (const char* path : {"p", "q", "m2_1", "nest", "nest/inner"}) {
+        at(path)->addFrameScript(2, [this, path] { log.push_back(path); });
+        at(path)->play();
+    }
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"p", "q", "m2_1", "nest", "nest/inner"}));
+    root()->raise(at("p"));
+    for (const char* path : {"p", "q", "m2_1", "nest", "nest/inner"}) {
+        at(path)->addFrameScript(3, [this, path] { log.push_back(path); });
+    }
+    log.clear();
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"q", "m2_1", "nest", "nest/inner", "p"}));
+    EXPECT_EQ(Diagnostics::count(), 0u);
+}
+
 // The sliding block's step starts on the frame after the press that set it, wherever it was set.
 TEST_F(Tick, APerFrameCallbackFirstRunsOnTheTickAfterItWasSet) {
     const ClipRef block = at("m2_1");
@@ -44,12 +65,15 @@ TEST_F(Tick, APerFrameCallbackFirstRunsOnTheTickAfterItWasSet) {
     };
     const Case cases[] = {
         {"in a handler", [&] { block->setEnterFrame(step); }},
-        {"in a pending script", [&] { at("p")->addFrameScript(1, [&] { block->setEnterFrame(step); }); }},
-        {"in a frame played on", [&] {
+        {"in a pending script",
+         [&] { at("p")->addFrameScript(1, [&] { block->setEnterFrame(step); }); }},
+        {"in a frame played on",
+         [&] {
              at("q")->addFrameScript(2, [&] { block->setEnterFrame(step); });
              at("q")->play();
          }},
-        {"in another per-frame callback", [&] {
+        {"in another per-frame callback",
+         [&] {
              at("p")->setEnterFrame([&] {
                  block->setEnterFrame(step);
                  at("p")->clearEnterFrame();
@@ -77,10 +101,11 @@ TEST_F(Tick, APerFrameCallbackFirstRunsOnTheTickAfterItWasSet) {
 
 TEST_F(Tick, APerFrameCallbackMayClearItselfAndFinishItsRun) {
     const ClipRef block = at("m2_1");
-    block->setEnterFrame([&] {
+    const std::string checks = "checks after the step";  // held by the callback being cleared
+    block->setEnterFrame([this, block, checks] {
         log.push_back("step");
         block->clearEnterFrame();
-        log.push_back("checks after the step");
+        log.push_back(checks);
     });
     frames(3);
     EXPECT_EQ(log, (std::vector<std::string>{"step", "checks after the step"}));

@@ -12,7 +12,7 @@ namespace {
 using namespace fixture;
 
 class Timeline : public RuntimeTest {
-public:
+  public:
     // The root shows "m", a state machine a1..a5. On m, "old" lives on frame 1 only and "part"
     // on frames 2 and 3. "deco" is a looping decoration that plays from its creation.
     void SetUp() override {
@@ -23,7 +23,8 @@ public:
         ClipDef& deco = symbol("Deco", 3);
         deco.autoplay = true;
         deco.loop = true;
-        rootSymbol().children = {place("deco", deco), place("m", machine)};
+        ClipDef& loader = symbol("Loader", 6, {{"a1", 1}, {"a2", 3}, {"a3", 6}});
+        rootSymbol().children = {place("deco", deco), place("m", machine), place("loader", loader)};
     }
     ClipRef m() { return at("m"); }
     // Scripts on every frame of m but `except`, each noting the frame it runs for.
@@ -39,21 +40,24 @@ TEST_F(Timeline, EveryMoveRunsTheTargetScriptBeforeItReturns) {
     struct Case {
         const char* name;
         int from;
+        bool playingBefore;
         std::function<void(Clip&)> move;
         int frame;
         bool playing;
     };
     const Case cases[] = {
-        {"gotoAndStop label", 1, [](Clip& c) { c.gotoAndStop("a3"); }, 3, false},
-        {"gotoAndStop frame", 1, [](Clip& c) { c.gotoAndStop(4); }, 4, false},
-        {"gotoAndPlay label", 1, [](Clip& c) { c.gotoAndPlay("a2"); }, 2, true},
-        {"gotoAndPlay frame onto a label", 2, [](Clip& c) { c.gotoAndPlay(5); }, 5, true},
-        {"nextFrame", 2, [](Clip& c) { c.nextFrame(); }, 3, false},
-        {"prevFrame", 4, [](Clip& c) { c.prevFrame(); }, 3, false},
+        {"gotoAndStop label", 1, false, [](Clip& c) { c.gotoAndStop("a3"); }, 3, false},
+        {"gotoAndStop frame", 1, true, [](Clip& c) { c.gotoAndStop(4); }, 4, false},
+        {"gotoAndPlay label", 1, false, [](Clip& c) { c.gotoAndPlay("a2"); }, 2, true},
+        {"gotoAndPlay frame onto a label", 2, true, [](Clip& c) { c.gotoAndPlay(5); }, 5, true},
+        {"nextFrame", 2, false, [](Clip& c) { c.nextFrame(); }, 3, false},
+        {"nextFrame while playing", 2, true, [](Clip& c) { c.nextFrame(); }, 3, false},
+        {"prevFrame", 4, true, [](Clip& c) { c.prevFrame(); }, 3, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m()->gotoAndStop(c.from);
+        if (c.playingBefore) m()->play();
         log.clear();
         for (int f = 1; f <= 5; ++f) {
             if (f == c.from) continue;
@@ -94,8 +98,8 @@ TEST_F(Timeline, NestedMovesRunToTheirEndBeforeTheCallerGoesOn) {
     m()->gotoAndStop("a1");
     note("caller");
 
-    EXPECT_EQ(trace, (std::vector<std::string>{"a1@1", "a3@3", "a5@5", "a3 after@5",
-                                               "a1 after@5", "caller@5"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"a1@1", "a3@3", "a5@5", "a3 after@5", "a1 after@5",
+                                               "caller@5"}));
     frames(3);
     EXPECT_EQ(trace.size(), 6u) << "nothing is left pending after a chain";
     EXPECT_EQ(Diagnostics::count(), 0u);
@@ -212,27 +216,45 @@ TEST_P(MovedByCode, IsRenderedOnceOnTheTargetBeforeItPlaysOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Timeline, MovedByCode,
-    ::testing::Values(
-        MoveCase{"handler", [](Timeline& fx) { fx.at("m")->gotoAndPlay(3); }},
-        MoveCase{"pendingScript",
-                 [](Timeline& fx) {
-                     fx.root()->addFrameScript(1, [&fx] { fx.at("m")->gotoAndPlay(3); });
-                 }},
-        MoveCase{"earlierClipInTheSameTick",
-                 [](Timeline& fx) {
-                     fx.at("deco")->addFrameScript(2, [&fx] { fx.at("m")->gotoAndPlay(3); });
-                 }}),
+    ::testing::Values(MoveCase{"handler", [](Timeline& fx) { fx.at("m")->gotoAndPlay(3); }},
+                      MoveCase{"pendingScript",
+                               [](Timeline& fx) {
+                                   fx.root()->addFrameScript(1,
+                                                             [&fx] { fx.at("m")->gotoAndPlay(3); });
+                               }},
+                      MoveCase{"earlierClipInTheSameTick",
+                               [](Timeline& fx) {
+                                   fx.at("deco")->addFrameScript(
+                                       2, [&fx] { fx.at("m")->gotoAndPlay(3); });
+                               }}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// The loader is "between its labels a2 and a3" on the frames after a2.
+TEST_F(Timeline, TheCurrentLabelIsTheNearestLabelAtOrBeforeTheFrame) {
+    const ClipRef loader = at("loader");
+    const struct {
+        int frame;
+        const char* label;
+        const char* onFrame;
+    } cases[] = {{1, "a1", "a1"}, {2, "a1", ""}, {3, "a2", "a2"}, {5, "a2", ""}, {6, "a3", "a3"}};
+    for (const auto& c : cases) {
+        loader->gotoAndStop(c.frame);
+        EXPECT_EQ(loader->currentLabel(), c.label) << c.frame;
+        EXPECT_EQ(loader->currentFrameLabel(), c.onFrame) << c.frame;
+    }
+    EXPECT_EQ(loader->frameOf("a2"), 3);
+    EXPECT_EQ(loader->frameOf("a4"), 0);
+    EXPECT_EQ(loader->totalFrames(), 6);
+    EXPECT_EQ(loader->currentLabels(), (std::vector<FrameLabel>{{"a1", 1}, {"a2", 3}, {"a3", 6}}));
+    EXPECT_EQ(Diagnostics::count(), 0u);
+}
 
 TEST_F(Timeline, BadMovesAreCountedAndChangeNothing) {
     logFrames(1);
     const std::function<void(Clip&)> moves[] = {
-        [](Clip& c) { c.gotoAndStop("nope"); },
-        [](Clip& c) { c.gotoAndPlay("nope"); },
-        [](Clip& c) { c.gotoAndStop(0); },
-        [](Clip& c) { c.gotoAndStop(6); },
-        [](Clip& c) { c.gotoAndPlay(-1); },
-        [](Clip& c) { c.addFrameScript(9, [] {}); },
+        [](Clip& c) { c.gotoAndStop("nope"); }, [](Clip& c) { c.gotoAndPlay("nope"); },
+        [](Clip& c) { c.gotoAndStop(0); },      [](Clip& c) { c.gotoAndStop(6); },
+        [](Clip& c) { c.gotoAndPlay(-1); },     [](Clip& c) { c.addFrameScript(9, [] {}); },
     };
     std::uint64_t expected = 0;
     for (const auto& move : moves) {
@@ -247,10 +269,11 @@ TEST_F(Timeline, BadMovesAreCountedAndChangeNothing) {
 // An exit door's last state sends its level away: the script runs on in a clip that has left
 // the tree, and every clip on the call stack stays valid until it returns.
 class SelfRemoval : public RuntimeTest {
-public:
+  public:
     void SetUp() override {
         RuntimeTest::SetUp();
         ClipDef& door = symbol("Door", 3, states(3));
+        door.children = {place("knob", symbol("Knob"), {1, 1})};
         ClipDef& level = symbol("Level", 2, states(2));
         level.children = {place("door", door)};
         rootSymbol(2, states(2)).children = {place("level", level, {1, 1})};
@@ -268,15 +291,17 @@ class RemovingOwnClip : public SelfRemoval, public ::testing::WithParamInterface
 TEST_P(RemovingOwnClip, RunsToItsEndAndLeavesTheClipGone) {
     const ClipRef level = at("level");
     const ClipRef door = at("level/door");
-    bool ran = false;
+    bool ran = false, setAfter = true;
     int frameAfter = -1;
     GetParam().reach(*this, [&] {
         root()->gotoAndStop("a2");
         ran = true;
+        setAfter = door.isSet();
         frameAfter = door->currentFrame();
     });
     frames(2);
     EXPECT_TRUE(ran);
+    EXPECT_FALSE(setAfter) << "gone, though still on the call stack";
     EXPECT_EQ(frameAfter, 0);
     EXPECT_EQ(Diagnostics::count(), 1u) << "the read on the gone door";
     EXPECT_FALSE(door.isSet());
@@ -286,34 +311,50 @@ TEST_P(RemovingOwnClip, RunsToItsEndAndLeavesTheClipGone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Timeline, RemovingOwnClip,
-    ::testing::Values(
-        RemovalCase{"movedByCode",
-                    [](SelfRemoval& fx, Script s) {
-                        fx.at("level/door")->addFrameScript(2, s);
-                        fx.at("level/door")->gotoAndStop(2);
-                    }},
-        RemovalCase{"playedOn",
-                    [](SelfRemoval& fx, Script s) {
-                        fx.at("level/door")->addFrameScript(2, s);
-                        fx.at("level/door")->play();
-                    }},
-        RemovalCase{"pendingRun",
-                    [](SelfRemoval& fx, Script s) {
-                        fx.at("level/door")->gotoAndStop(2);
-                        fx.at("level/door")->addFrameScript(2, s);
-                    }},
-        RemovalCase{"throughItsParentsScript",
-                    [](SelfRemoval& fx, Script s) {
-                        ClipRef level = fx.at("level");
-                        // The door sends the level on; the level's state sends the root on.
-                        level->addFrameScript(2, [&fx] { fx.root()->gotoAndStop("a2"); });
-                        fx.at("level/door")->addFrameScript(2, [level, s] {
-                            level->gotoAndStop(2);
-                            s();
-                        });
-                        fx.at("level/door")->gotoAndStop(2);
-                    }}),
+    ::testing::Values(RemovalCase{"movedByCode",
+                                  [](SelfRemoval& fx, Script s) {
+                                      fx.at("level/door")->addFrameScript(2, s);
+                                      fx.at("level/door")->gotoAndStop(2);
+                                  }},
+                      RemovalCase{"playedOn",
+                                  [](SelfRemoval& fx, Script s) {
+                                      fx.at("level/door")->addFrameScript(2, s);
+                                      fx.at("level/door")->play();
+                                  }},
+                      RemovalCase{"pendingRun",
+                                  [](SelfRemoval& fx, Script s) {
+                                      fx.at("level/door")->gotoAndStop(2);
+                                      fx.at("level/door")->addFrameScript(2, s);
+                                  }},
+                      RemovalCase{"throughItsParentsScript",
+                                  [](SelfRemoval& fx, Script s) {
+                                      ClipRef level = fx.at("level");
+                                      // The door sends the level on; the level's state sends the
+                                      // root on.
+                                      level->addFrameScript(
+                                          2, [&fx] { fx.root()->gotoAndStop("a2"); });
+                                      fx.at("level/door")->addFrameScript(2, [level, s] {
+                                          level->gotoAndStop(2);
+                                          s();
+                                      });
+                                      fx.at("level/door")->gotoAndStop(2);
+                                  }}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// Leaving a frame removes a child whose removal callback sends the level away, taking the clip
+// that is still in the middle of its move.
+TEST_F(SelfRemoval, ARemovalCallbackMayTakeTheMovingClipAway) {
+    const ClipRef door = at("level/door");
+    int doorScripts = 0;
+    door->addFrameScript(2, [&] { ++doorScripts; });
+    at("level/door/knob")->onRemoved([this] { root()->gotoAndStop("a2"); });
+    door->gotoAndStop(2);
+    EXPECT_EQ(doorScripts, 0) << "the door left before it could run its state";
+    EXPECT_FALSE(door.isSet());
+    EXPECT_EQ(root()->currentFrame(), 2);
+    frames(2);
+    EXPECT_EQ(Diagnostics::count(), 0u);
+}
 
 // A removal callback that moves the parent on again: the later move wins, and the script of the
 // frame it superseded does not run on a clip that no longer shows it.

@@ -13,27 +13,42 @@ using namespace fixture;
 
 double read(const ClipRef& c, TweenProperty p) {
     switch (p) {
-        case TweenProperty::X: return c->x();
-        case TweenProperty::Y: return c->y();
-        case TweenProperty::Rotation: return c->rotation();
-        case TweenProperty::ScaleX: return c->scaleX();
-        case TweenProperty::ScaleY: return c->scaleY();
+        case TweenProperty::X:
+            return c->x();
+        case TweenProperty::Y:
+            return c->y();
+        case TweenProperty::Rotation:
+            return c->rotation();
+        case TweenProperty::ScaleX:
+            return c->scaleX();
+        case TweenProperty::ScaleY:
+            return c->scaleY();
     }
     return 0;
 }
 
 void write(const ClipRef& c, TweenProperty p, double v) {
     switch (p) {
-        case TweenProperty::X: c->setX(v); break;
-        case TweenProperty::Y: c->setY(v); break;
-        case TweenProperty::Rotation: c->setRotation(v); break;
-        case TweenProperty::ScaleX: c->setScale(v, c->scaleY()); break;
-        case TweenProperty::ScaleY: c->setScale(c->scaleX(), v); break;
+        case TweenProperty::X:
+            c->setX(v);
+            break;
+        case TweenProperty::Y:
+            c->setY(v);
+            break;
+        case TweenProperty::Rotation:
+            c->setRotation(v);
+            break;
+        case TweenProperty::ScaleX:
+            c->setScale(v, c->scaleY());
+            break;
+        case TweenProperty::ScaleY:
+            c->setScale(c->scaleX(), v);
+            break;
     }
 }
 
 class Tweens : public RuntimeTest {
-public:
+  public:
     // "piece" and the wheel "r1" live on the root's first frame only.
     void SetUp() override {
         RuntimeTest::SetUp();
@@ -139,8 +154,7 @@ TEST_F(Tweens, AWholeTurnGoesAllTheWayRoundAndEndsWhereItBegan) {
             SCOPED_TRACE(testing::Message() << start << " by " << turn);
             r1->setRotation(start);
             const double begun = r1->rotation();
-            scheduler().tween(r1, {{TweenProperty::Rotation, begun + turn}}, 600,
-                              Easing::Default);
+            scheduler().tween(r1, {{TweenProperty::Rotation, begun + turn}}, 600, Easing::Default);
             double travelled = 0, last = begun;
             bool passedHalf = false;
             for (int i = 0; i < 25; ++i) {
@@ -163,10 +177,10 @@ TEST(Easing, CurvesAndTheirEnds) {
         Easing e;
         double t, v;
     } cases[] = {
-        {Easing::Default, 0, 0},   {Easing::Default, 0.5, 0.75}, {Easing::Default, 1, 1},
-        {Easing::SineIn, 0.5, 1 - std::cos(3.14159265358979323846 / 4)},
-        {Easing::SineIn, 1, 1},    {Easing::Linear, 0.25, 0.25}, {Easing::Linear, -1, 0},
-        {Easing::Default, 2, 1},
+        {Easing::Default, 0, 0}, {Easing::Default, 0.5, 0.75},
+        {Easing::Default, 1, 1}, {Easing::SineIn, 0.5, 1 - std::cos(3.14159265358979323846 / 4)},
+        {Easing::SineIn, 1, 1},  {Easing::Linear, 0.25, 0.25},
+        {Easing::Linear, -1, 0}, {Easing::Default, 2, 1},
     };
     for (const auto& c : cases) EXPECT_NEAR(ease(c.e, c.t), c.v, 1e-12) << c.t;
 }

@@ -1,0 +1,23 @@
+# Checks that a file is a PNG of the stage's size with something drawn on it:
+#   cmake -DPNG=file -DWIDTH=960 -DHEIGHT=640 -P png_check.cmake
+if(NOT EXISTS "${PNG}")
+  message(FATAL_ERROR "no file ${PNG}")
+endif()
+file(READ "${PNG}" signature HEX LIMIT 8)
+if(NOT signature STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "${PNG} is not a PNG (${signature})")
+endif()
+file(READ "${PNG}" size HEX OFFSET 16 LIMIT 8)
+string(SUBSTRING "${size}" 0 8 w)
+string(SUBSTRING "${size}" 8 8 h)
+math(EXPR w "0x${w}")
+math(EXPR h "0x${h}")
+if(NOT w EQUAL WIDTH OR NOT h EQUAL HEIGHT)
+  message(FATAL_ERROR "${PNG} is ${w} x ${h}, not ${WIDTH} x ${HEIGHT}")
+endif()
+# A picture of one colour compresses to almost nothing; a drawn stage does not.
+file(SIZE "${PNG}" bytes)
+if(bytes LESS 3000)
+  message(FATAL_ERROR "${PNG} holds almost nothing (${bytes} bytes)")
+endif()
+message("${PNG}: ${w} x ${h}, ${bytes} bytes")
