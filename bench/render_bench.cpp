@@ -2,8 +2,9 @@
 //
 // The stage: a full-stage background and 40 cards in an 8 x 5 grid, some turned. Every card has
 // five shapes (a rounded, outlined panel, a disc, a frame, a triangle and a translucent band),
-// 200 in all; 30 cards carry a caption and two glow, as picked items do. The frame is the same
-// each time, as while the player ponders: its text is already laid out.
+// 200 in all; 30 cards carry a caption and two glow, as picked items do. BM_RenderFrame draws the
+// room as a frame where little has changed: its text is laid out and most shapes are known.
+// BM_RenderFrameAllMoving moves every card each frame, so that every shape is rasterised anew.
 
 #include <benchmark/benchmark.h>
 
@@ -71,8 +72,8 @@ struct Room {
     Room() {
         ClipDef root;
         root.name = "Room";
-        root.shapes = {shape(Shape::Kind::Rect, 0, 0, Stage::kWidth, Stage::kHeight,
-                             {27, 30, 38, 255})};
+        root.shapes = {
+            shape(Shape::Kind::Rect, 0, 0, Stage::kWidth, Stage::kHeight, {27, 30, 38, 255})};
         for (int i = 0; i < kCols * kRows; ++i) {
             const ClipDef& c = library.add(card(numbered("Card", i), i, i < kCaptions));
             Placement p;
@@ -105,11 +106,34 @@ void renderFrames(benchmark::State& state, int width, int height) {
     }
 }
 
-void BM_RenderFrame(benchmark::State& state) { renderFrames(state, 960, 640); }
+void BM_RenderFrame(benchmark::State& state) {
+    renderFrames(state, 960, 640);
+}
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
 
+void BM_RenderFrameAllMoving(benchmark::State& state) {
+    Room room;
+    Renderer renderer;
+    Canvas canvas{960, 640, {}};
+    renderer.render(*room.stage, canvas);
+    double shift = 0;
+    for (auto _ : state) {
+        shift = shift == 0 ? 0.5 : 0;
+        for (int i = 0; i < kCols * kRows; ++i) {
+            room.stage->root()
+                ->child(numbered("c", i))
+                ->setX(kCell / 2 + (i % kCols) * kCell + shift);
+        }
+        renderer.render(*room.stage, canvas);
+        benchmark::DoNotOptimize(canvas.pixels.data());
+    }
+}
+BENCHMARK(BM_RenderFrameAllMoving)->Unit(benchmark::kMillisecond);
+
 // The same room on a window twice the stage's size each way.
-void BM_RenderFrameLarge(benchmark::State& state) { renderFrames(state, 1920, 1280); }
+void BM_RenderFrameLarge(benchmark::State& state) {
+    renderFrames(state, 1920, 1280);
+}
 BENCHMARK(BM_RenderFrameLarge)->Unit(benchmark::kMillisecond);
 
 }  // namespace

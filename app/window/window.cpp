@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "packages/MainClass.h"
+#include "packages/constants.h"
 #include "platform/render/canvas.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/art_loader.h"
@@ -83,6 +85,7 @@ private:
     platform::AppHost app_;
     std::unique_ptr<platform::Ads> ads_;
     std::unique_ptr<platform::Services> services_;
+    std::unique_ptr<MainClass> game_;
     platform::Scope scope_;
 
     Owned<SDL_Window> window_;
@@ -246,13 +249,20 @@ int Window::run() {
     if (!open()) return 1;
     storage_ = std::make_unique<platform::FileStorage>(platform::defaultDataDir());
     sound_ = std::make_unique<platform::SdlSound>();
-    links_ = std::make_unique<platform::SystemLinks>(std::vector<std::string>{});
+    // Only the links the game itself holds are ever opened.
+    std::vector<std::string> links{std::string(constants::kPrivacyPage)};
+    for (std::size_t k = 1; k < constants::kWalkthroughs.size(); ++k) {
+        links.emplace_back(constants::kWalkthroughs[k]);
+    }
+    links_ = std::make_unique<platform::SystemLinks>(std::move(links));
     network_ = std::make_unique<platform::SystemNetwork>();
     network_->startPolling(stage_.scheduler(), scope_.lifetime());
     ads_ = platform::makeStandInAds(platform::AdMode::Filled, stage_.scheduler(), app_, kAdShowMs);
     services_ = std::make_unique<platform::Services>(
         platform::Services{*storage_, *sound_, *links_, *network_, *ads_, app_});
     stage_.setRenderer([this] { frameDrawn_ = false; });
+    game_ = std::make_unique<MainClass>(stage_, *services_);
+    game_->StageInit();  // the root reaches the stage
 
     std::optional<bool> adWasUp, bannerWas;
     while (!quit_) {
@@ -262,6 +272,7 @@ int Window::run() {
             while (!quit_ && SDL_PollEvent(&e)) handle(e);
         }
         if (quit_) break;
+        if (app_.quitRequested()) break;
         stage_.scheduler().runDue();
         if (app_.quitRequested()) break;
         if (app_.keepAwake() != keepAwake_) {

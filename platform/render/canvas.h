@@ -26,7 +26,9 @@ constexpr std::uint32_t pack(std::uint8_t r, std::uint8_t g, std::uint8_t b, std
     return std::uint32_t{r} << pixel::kShiftR | std::uint32_t{g} << pixel::kShiftG |
            std::uint32_t{b} << pixel::kShiftB | std::uint32_t{a} << pixel::kShiftA;
 }
-constexpr std::uint32_t pack(Color c) { return pack(c.r, c.g, c.b, c.a); }
+constexpr std::uint32_t pack(Color c) {
+    return pack(c.r, c.g, c.b, c.a);
+}
 constexpr Color unpack(std::uint32_t p) {
     return {static_cast<std::uint8_t>(p >> pixel::kShiftR),
             static_cast<std::uint8_t>(p >> pixel::kShiftG),

@@ -38,8 +38,7 @@ void arc(Contour& c, const Matrix& m, Point centre, double rx, double ry, double
 
 void addRect(Path& p, const Matrix& m, double x, double y, double w, double h) {
     if (w <= 0 || h <= 0) return;
-    p.add() = {m.apply({x, y}), m.apply({x + w, y}), m.apply({x + w, y + h}),
-               m.apply({x, y + h})};
+    p.add() = {m.apply({x, y}), m.apply({x + w, y}), m.apply({x + w, y + h}), m.apply({x, y + h})};
 }
 
 void addRoundedRect(Path& p, const Matrix& m, double x, double y, double w, double h, double r) {
@@ -92,7 +91,9 @@ void addPolygonStroke(Path& p, const Matrix& m, const std::vector<Point>& pts, d
 
 FillRule fill(const Shape& s, const Matrix& m, Path& out) {
     switch (s.kind) {
-        case Shape::Kind::Rect: addRoundedRect(out, m, s.x, s.y, s.w, s.h, s.radius); break;
+        case Shape::Kind::Rect:
+            addRoundedRect(out, m, s.x, s.y, s.w, s.h, s.radius);
+            break;
         case Shape::Kind::Ellipse:
             addEllipse(out, m, {s.x + s.w / 2, s.y + s.h / 2}, s.w / 2, s.h / 2);
             break;
@@ -111,7 +112,8 @@ FillRule fill(const Shape& s, const Matrix& m, Path& out) {
                 for (const Point& q : s.points) c.push_back(m.apply(q));
             }
             return FillRule::EvenOdd;
-        case Shape::Kind::Caption: break;
+        case Shape::Kind::Caption:
+            break;
     }
     return FillRule::NonZero;
 }
@@ -141,13 +143,14 @@ FillRule stroke(const Shape& s, const Matrix& m, Path& out) {
         case Shape::Kind::Polygon:
             if (s.points.size() >= 2) addPolygonStroke(out, m, s.points, half);
             break;
-        case Shape::Kind::Caption: break;
+        case Shape::Kind::Caption:
+            break;
     }
     return FillRule::NonZero;
 }
 
 Rect paintBounds(const Shape& s) {
-    const Rect b = s.bounds();
+    const Rect b = s.area();
     if (b.isEmpty() && s.kind != Shape::Kind::Polygon) return b;
     const double half = s.stroke && s.kind != Shape::Kind::Caption ? s.strokeWidth / 2 : 0;
     return {b.left - half, b.top - half, b.right + half, b.bottom + half};

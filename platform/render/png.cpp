@@ -20,9 +20,9 @@ bool writePng(const Canvas& c, const std::string& path, std::string* error) {
         return fail(error, "the canvas has no picture of its size");
     }
     // SDL only reads the pixels here, whatever its signature says.
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint32_t*>(c.pixels.data()), c.width, c.height, 32, c.width * 4,
-        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(c.pixels.data()), c.width,
+                                           c.height, 32, c.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return fail(error, std::string("no surface for the picture: ") + SDL_GetError());
     const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
     SDL_FreeSurface(s);

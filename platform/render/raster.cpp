@@ -25,31 +25,27 @@ int ceilOf(double v) {
 }
 
 template <FillRule rule>
-int opacityOf(float winding, float alpha) {
-    return static_cast<int>(coverage<rule>(winding) * alpha + 0.5f);
+int coverageByte(float winding) {
+    return static_cast<int>(coverage<rule>(winding) * 255.0f + 0.5f);
 }
 
-void paintPixel(std::uint32_t& px, int a, Color color) {
-    if (a >= 255) {
-        px = pack(color.r, color.g, color.b, 255);
-    } else if (a > 0) {
-        px = over(px, color, a);
+// Adds a span, or lengthens the last one when it ends where this begins with the same coverage.
+void emit(Coverage& out, int y, int x0, int x1, int c) {
+    if (c <= 0 || x1 <= x0) return;
+    if (!out.empty()) {
+        Span& last = out.back();
+        if (last.y == y && last.x1 == x0 && last.coverage == c) {
+            last.x1 = x1;
+            return;
+        }
     }
-}
-
-void paintRun(std::uint32_t* from, std::uint32_t* to, int a, Color color) {
-    if (a >= 255) {
-        std::fill(from, to, pack(color.r, color.g, color.b, 255));
-    } else if (a > 0) {
-        const std::uint32_t src = premultiplied(color, a);
-        for (std::uint32_t* p = from; p < to; ++p) *p = overPremultiplied(*p, src, 255 - a);
-    }
+    out.push_back({y, x0, x1, static_cast<std::uint8_t>(std::min(c, 255))});
 }
 
 }  // namespace
 
-void Rasterizer::fill(const Path& path, FillRule rule, Color color, const Target& target) {
-    if (color.a == 0 || target.isEmpty()) return;
+void Rasterizer::cover(const Path& path, FillRule rule, const Target& target, Coverage& out) {
+    if (target.isEmpty()) return;
     int firstRow = 0, lastRow = -1;
     if (!buildEdges(path, target, firstRow, lastRow)) return;
     cells_.assign(static_cast<std::size_t>(target.width()) + 2, 0.0f);
@@ -59,7 +55,7 @@ void Rasterizer::fill(const Path& path, FillRule rule, Color color, const Target
     for (int y = firstRow; y <= lastRow; ++y) {
         admit(y, y + 1.0);
         for (const Edge& e : active_) accumulate(e, y, target);
-        flushRow(y, rule, color, target);
+        flushRow(y, rule, target, out);
         if (active_.empty() && nextEdge_ == edges_.size()) break;
     }
 }
@@ -150,7 +146,7 @@ void Rasterizer::accumulate(const Edge& e, double top, const Target& target) {
     written_.push_back({i0, i1});
 }
 
-void Rasterizer::flushRow(int y, FillRule rule, Color color, const Target& target) {
+void Rasterizer::flushRow(int y, FillRule rule, const Target& target, Coverage& out) {
     if (written_.empty()) return;
     // A row is written by a handful of edges: insertion sort beats anything cleverer.
     for (std::size_t i = 1; i < written_.size(); ++i) {
@@ -160,32 +156,48 @@ void Rasterizer::flushRow(int y, FillRule rule, Color color, const Target& targe
         written_[j] = r;
     }
     if (rule == FillRule::NonZero) {
-        paintRow<FillRule::NonZero>(target.row(y), target.width(), color);
+        sweepRow<FillRule::NonZero>(y, target, out);
     } else {
-        paintRow<FillRule::EvenOdd>(target.row(y), target.width(), color);
+        sweepRow<FillRule::EvenOdd>(y, target, out);
     }
     written_.clear();
 }
 
 template <FillRule rule>
-void Rasterizer::paintRow(std::uint32_t* row, int width, Color color) {
-    const auto alpha = static_cast<float>(color.a);
+void Rasterizer::sweepRow(int y, const Target& target, Coverage& out) {
+    const int width = target.width(), left = target.left;
     float* cells = cells_.data();
     float winding = 0;
     int next = written_.front().first;  // the first cell not yet summed
     for (const Cells& r : written_) {
         if (r.first > next) {
             // Between edges nothing changes.
-            paintRun(row + std::min(next, width), row + std::min(r.first, width),
-                     opacityOf<rule>(winding, alpha), color);
+            emit(out, y, left + std::min(next, width), left + std::min(r.first, width),
+                 coverageByte<rule>(winding));
             next = r.first;
         }
-        const int painted = std::min(r.last, width - 1);
+        const int shown = std::min(r.last, width - 1);
         for (int i = next; i <= r.last; ++i) {
             winding += std::exchange(cells[i], 0.0f);
-            if (i <= painted) paintPixel(row[i], opacityOf<rule>(winding, alpha), color);
+            if (i <= shown) emit(out, y, left + i, left + i + 1, coverageByte<rule>(winding));
         }
         next = std::max(next, r.last + 1);
+    }
+}
+
+void paint(const Coverage& coverage, Color color, const Target& target) {
+    if (color.a == 0) return;
+    const std::uint32_t solid = pack(color.r, color.g, color.b, 255);
+    for (const Span& s : coverage) {
+        // Spans were cut to this target's rectangle when they were made.
+        std::uint32_t* p = target.row(s.y) + (s.x0 - target.left);
+        std::uint32_t* const end = p + (s.x1 - s.x0);
+        const int a = color.a == 255 ? s.coverage : div255(s.coverage * color.a);
+        if (a >= 255) {
+            std::fill(p, end, solid);
+        } else if (a > 0) {
+            for (; p < end; ++p) *p = mix(*p, solid, a);
+        }
     }
 }
 

@@ -31,12 +31,8 @@ struct Target {
     bool isEmpty() const { return right <= left || bottom <= top; }
 };
 
-inline int div255(int v) { return (v + 128 + ((v + 128) >> 8)) >> 8; }
-
-// The colour at opacity a (0..255), premultiplied, as a pixel.
-inline std::uint32_t premultiplied(Color c, int a) {
-    return pack(static_cast<std::uint8_t>(div255(c.r * a)), static_cast<std::uint8_t>(div255(c.g * a)),
-                static_cast<std::uint8_t>(div255(c.b * a)), static_cast<std::uint8_t>(a));
+inline int div255(int v) {
+    return (v + 128 + ((v + 128) >> 8)) >> 8;
 }
 
 // Lays a premultiplied pixel of opacity 255 - inv over another: two channels at a time, each in
@@ -55,10 +51,22 @@ inline std::uint32_t overPremultiplied(std::uint32_t dst, std::uint32_t src) {
     return overPremultiplied(dst, src, 255 - static_cast<int>((src >> pixel::kShiftA) & 0xFF));
 }
 
-// Lays the colour (r, g, b) with opacity a (0..255) over the pixel.
+// Lays an opaque pixel over another at opacity a (0..255).
+inline std::uint32_t mix(std::uint32_t dst, std::uint32_t opaque, int a) {
+    constexpr std::uint32_t kLow = 0x00FF00FFu;
+    const auto k = static_cast<std::uint32_t>(255 - a), ka = static_cast<std::uint32_t>(a);
+    std::uint32_t lo = (dst & kLow) * k + (opaque & kLow) * ka + 0x00800080u;
+    lo = ((lo + ((lo >> 8) & kLow)) >> 8) & kLow;
+    std::uint32_t hi = ((dst >> 8) & kLow) * k + ((opaque >> 8) & kLow) * ka + 0x00800080u;
+    hi = (hi + ((hi >> 8) & kLow)) & ~kLow;
+    return lo | hi;
+}
+
+// Lays the colour (r, g, b) with opacity a (0..255) over the pixel; the colour's own alpha is
+// left out.
 inline std::uint32_t over(std::uint32_t dst, Color c, int a) {
-    if (a >= 255) return pack(c.r, c.g, c.b, 255);
-    return overPremultiplied(dst, premultiplied(c, a), 255 - a);
+    const std::uint32_t opaque = pack(c.r, c.g, c.b, 255);
+    return a >= 255 ? opaque : mix(dst, opaque, a);
 }
 
 enum class FillRule { EvenOdd, NonZero };
@@ -72,14 +80,22 @@ struct Path {
     Contour& add() { return contours.emplace_back(); }
 };
 
+// A stretch of one pixel row with the same coverage (1..255), in canvas pixels: [x0, x1) on row y.
+struct Span {
+    int y, x0, x1;
+    std::uint8_t coverage;
+};
+using Coverage = std::vector<Span>;
+
 // A scanline filler with exact coverage: each edge adds, row by row, the area it leaves to its
 // right in every pixel it passes through, so a pixel's coverage is the running sum along its
 // row. Edges of every slope come out smooth at the cost of a few additions per edge and row, and
-// between the edges a row is painted in runs: the inside of a shape is a plain fill and the hole
-// of a frame costs nothing.
+// between the edges a row comes out in runs: the inside of a shape is one span per row and the
+// hole of a frame none.
 class Rasterizer {
 public:
-    void fill(const Path& path, FillRule rule, Color color, const Target& target);
+    // Appends the outline's coverage within the target to `out`, row by row.
+    void cover(const Path& path, FillRule rule, const Target& target, Coverage& out);
 
 private:
     struct Edge {
@@ -94,9 +110,9 @@ private:
     bool buildEdges(const Path& path, const Target& target, int& firstRow, int& lastRow);
     void admit(double top, double bottom);
     void accumulate(const Edge& e, double top, const Target& target);
-    void flushRow(int y, FillRule rule, Color color, const Target& target);
+    void flushRow(int y, FillRule rule, const Target& target, Coverage& out);
     template <FillRule rule>
-    void paintRow(std::uint32_t* row, int width, Color color);
+    void sweepRow(int y, const Target& target, Coverage& out);
 
     std::vector<Edge> edges_;   // by y0
     std::size_t nextEdge_ = 0;  // the first edge not yet admitted to active_
@@ -104,5 +120,8 @@ private:
     std::vector<float> cells_;  // coverage deltas of the current row, from target.left
     std::vector<Cells> written_;
 };
+
+// Lays the colour onto the target through coverage made for that same target.
+void paint(const Coverage& coverage, Color color, const Target& target);
 
 }  // namespace platform::raster

@@ -7,6 +7,7 @@
 #include "platform/render/glow.h"
 #include "platform/render/outline.h"
 #include "platform/render/raster.h"
+#include "platform/render/shape_cache.h"
 #include "platform/render/text.h"
 
 namespace platform {
@@ -55,11 +56,10 @@ struct Renderer::Impl {
         return {0, 0, f.w, f.h, f.text, f.size, f.color, f.align, f.bold, false, kTextFieldInset};
     }
 
-    raster::Rasterizer raster;
+    raster::ShapeCache shapes;
     text::Painter text;
-    raster::Path path;
     Color background{255, 255, 255, 255};
-    double scaleX = 1, scaleY = 1;  // canvas pixels per stage unit
+    double scaleX = 1, scaleY = 1;                  // canvas pixels per stage unit
     std::deque<std::vector<std::uint32_t>> layers;  // one per glow being drawn, innermost last
     std::size_t layerDepth = 0;
     std::vector<float> glowScratch;
@@ -90,24 +90,18 @@ void Renderer::Impl::drawShape(const Shape& s, const Matrix& m, const raster::Ta
         return;
     }
     if (misses(m.mapRect(outline::paintBounds(s)), t)) return;
-    if (s.fill && s.fill->a > 0) {
-        path.clear();
-        const raster::FillRule rule = outline::fill(s, m, path);
-        raster.fill(path, rule, *s.fill, t);
-    }
+    using Part = raster::ShapeCache::Part;
+    if (s.fill && s.fill->a > 0) raster::paint(shapes.coverage(s, Part::Fill, m, t), *s.fill, t);
     if (s.stroke && s.stroke->a > 0 && s.strokeWidth > 0) {
-        path.clear();
-        const raster::FillRule rule = outline::stroke(s, m, path);
-        raster.fill(path, rule, *s.stroke, t);
+        raster::paint(shapes.coverage(s, Part::Stroke, m, t), *s.stroke, t);
     }
 }
 
 void Renderer::Impl::drawGlowing(const Clip& c, const Matrix& m, const Glow& g,
                                  const raster::Target& t) {
     const glow::Blur blur = glow::blurFor(g, scaleX, scaleY);
-    raster::Target layer =
-        pixelsUnder(paintedArea(c, m), glow::reachX(blur) + kLayerSlack,
-                    glow::reachY(blur) + kLayerSlack, t);
+    raster::Target layer = pixelsUnder(paintedArea(c, m), glow::reachX(blur) + kLayerSlack,
+                                       glow::reachY(blur) + kLayerSlack, t);
     if (layer.isEmpty()) return;
     if (layers.size() <= layerDepth) layers.emplace_back();
     std::vector<std::uint32_t>& buffer = layers[layerDepth];
@@ -157,12 +151,19 @@ void Renderer::render(const Stage& stage, Canvas& canvas) {
     const Matrix toCanvas{impl_->scaleX, 0, 0, impl_->scaleY, 0, 0};
     impl_->drawClip(*stage.root(), toCanvas, targetOf(canvas));
     impl_->text.endFrame();
+    impl_->shapes.endFrame();
 }
 
-void Renderer::setBackground(Color c) { impl_->background = c; }
+void Renderer::setBackground(Color c) {
+    impl_->background = c;
+}
 
-bool Renderer::hasFonts() const { return impl_->text.available(); }
+bool Renderer::hasFonts() const {
+    return impl_->text.available();
+}
 
-std::size_t Renderer::cachedTexts() const { return impl_->text.cachedTexts(); }
+std::size_t Renderer::cachedTexts() const {
+    return impl_->text.cachedTexts();
+}
 
 }  // namespace platform

@@ -22,7 +22,9 @@ bool readable(const std::string& path) {
     return std::filesystem::is_regular_file(path, ec);
 }
 
-bool nearly(double a, double b) { return std::abs(a - b) < 1e-3; }
+bool nearly(double a, double b) {
+    return std::abs(a - b) < 1e-3;
+}
 
 std::string cacheKey(std::string_view text, bool bold, int px, int wrapPx) {
     std::string key;
@@ -127,7 +129,9 @@ void drawMask(const std::uint8_t* coverage, int w, int h, const Matrix& m, Color
     }
 }
 
-void Painter::FontCloser::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+void Painter::FontCloser::operator()(TTF_Font* font) const {
+    TTF_CloseFont(font);
+}
 
 Painter::Painter(const std::string& fontDir) {
     const std::string regular = fontDir + "/DejaVuSans.ttf";
@@ -186,8 +190,9 @@ Painter::Line Painter::rasterise(TTF_Font* font, const std::string& line) {
         out.coverage.resize(static_cast<std::size_t>(s->w) * s->h);
         const SDL_PixelFormat& f = *s->format;
         for (int y = 0; y < s->h; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(
-                static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+            const auto* row =
+                reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
+                                                       static_cast<std::ptrdiff_t>(y) * s->pitch);
             for (int x = 0; x < s->w; ++x) {
                 out.coverage[static_cast<std::size_t>(y) * s->w + x] =
                     static_cast<std::uint8_t>((row[x] & f.Amask) >> f.Ashift);
@@ -234,9 +239,9 @@ void Painter::eachLine(const Box& box, const Matrix& m, Visit visit) {
     double top = box.centreVertically ? box.y + (box.h - blockH) / 2 : box.y + box.inset;
     for (const Line& line : b->lines) {
         const double w = line.width * k;
-        const double x = box.align == Align::Left     ? left
-                         : box.align == Align::Right  ? right - w
-                                                      : (left + right - w) / 2;
+        const double x = box.align == Align::Left    ? left
+                         : box.align == Align::Right ? right - w
+                                                     : (left + right - w) / 2;
         visit(line, m * Matrix{k, 0, 0, k, x, top});
         top += b->lineSkip * k;
     }

@@ -56,8 +56,8 @@ bool near(Color a, Color b, int tolerance = 2) {
 }
 
 std::string show(Color c) {
-    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) +
-           "," + std::to_string(c.a) + ")";
+    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+           std::to_string(c.a) + ")";
 }
 
 // The dark pixels of a canvas: where text was drawn on paper.
@@ -141,8 +141,11 @@ TEST_F(Render, ShapesPaintTheirAreaAndNothingElse) {
     const Case cases[] = {
         {"rect", box(100, 100, 200, 100, kRed), {150, 150}, kRed, {320, 150}},
         {"frame wall and hole", frame, {110, 200}, kRed, {200, 200}},
-        {"ellipse centre and corner", shape(Shape::Kind::Ellipse, 100, 100, 200, 100, kRed),
-         {200, 150}, kRed, {106, 104}},
+        {"ellipse centre and corner",
+         shape(Shape::Kind::Ellipse, 100, 100, 200, 100, kRed),
+         {200, 150},
+         kRed,
+         {106, 104}},
         {"rounded corner", rounded, {150, 150}, kRed, {103, 103}},
         {"triangle", triangle, {120, 120}, kRed, {280, 280}},
         {"rect stroke without fill", outlined, {100, 200}, kGreen, {200, 200}},
@@ -227,18 +230,25 @@ TEST_F(Render, TransformsComposeDownTheTree) {
     };
     // "bar" is a 200 x 20 bar centred on its origin, inside "arm" at (480, 320).
     const Case cases[] = {
-        {"turned a quarter", [](Render& t) { t.at("arm/bar")->setRotation(90); }, {480, 400},
+        {"turned a quarter",
+         [](Render& t) { t.at("arm/bar")->setRotation(90); },
+         {480, 400},
          {560, 320}},
-        {"turned by its parent", [](Render& t) { t.at("arm")->setRotation(90); }, {480, 400},
+        {"turned by its parent",
+         [](Render& t) { t.at("arm")->setRotation(90); },
+         {480, 400},
          {560, 320}},
-        {"scaled by its parent", [](Render& t) { t.at("arm")->setScale(2, 1); }, {660, 320},
+        {"scaled by its parent",
+         [](Render& t) { t.at("arm")->setScale(2, 1); },
+         {660, 320},
          {480, 340}},
         {"moved inside a scaled parent",
          [](Render& t) {
              t.at("arm")->setScale(1, 3);
              t.at("arm/bar")->setY(20);
          },
-         {480, 400}, {480, 320}},
+         {480, 400},
+         {480, 320}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -256,6 +266,27 @@ TEST_F(Render, TransformsComposeDownTheTree) {
     EXPECT_EQ(Diagnostics::count(), 0u);
 }
 
+TEST_F(Render, EachFrameShowsTheTreeAsItIsNow) {
+    ClipDef& lamp = symbol("Lamp", 2);
+    lamp.shapes = {box(0, 0, 50, 50, kRed), box(0, 0, 50, 50, kGreen)};
+    lamp.shapes[0].span = {1, 1};
+    lamp.shapes[1].span = {2, 2};
+    scene({}).children = {place("lamp", lamp, {1, 1000}, 100, 100)};
+    draw();
+    const std::vector<std::uint32_t> first = canvas.pixels;
+    draw();
+    EXPECT_EQ(canvas.pixels, first);  // drawn again from what was kept, the same picture
+    expectAt(120, 120, kRed);
+    at("lamp")->setX(300);
+    draw();
+    expectAt(120, 120, kBack);
+    expectAt(320, 120, kRed);
+    at("lamp")->gotoAndStop(2);
+    draw();
+    expectAt(320, 120, kGreen);
+    EXPECT_EQ(Diagnostics::count(), 0u);
+}
+
 TEST_F(Render, TheStageIsStretchedToTheCanvasInEachDirection) {
     scene({box(400, 100, 100, 100, kRed)});
     draw(480, 640);
@@ -267,7 +298,7 @@ TEST_F(Render, TheStageIsStretchedToTheCanvasInEachDirection) {
     expectAt(225, 195, kRed);   // y as on the stage
     expectAt(225, 205, kBack);
     draw(1920, 320);
-    expectAt(900, 75, kRed);   // stage (450, 150)
+    expectAt(900, 75, kRed);    // stage (450, 150)
     expectAt(900, 110, kBack);  // stage (450, 220)
     EXPECT_EQ(Diagnostics::count(), 0u);
 }
@@ -399,8 +430,7 @@ TEST_F(Render, WithoutFontsTextIsSkippedAndSaidOnce) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("/nonexistent/fonts"), std::string::npos) << lines[0];
     EXPECT_FALSE(blind.hasFonts());
-    scene({caption("Escape", 100, 100, 600, 60, Align::Left), box(800, 500, 50, 50, kRed)},
-          kPaper);
+    scene({caption("Escape", 100, 100, 600, 60, Align::Left), box(800, 500, 50, 50, kRed)}, kPaper);
     canvas = Canvas{960, 640, {}};
     blind.render(stage(), canvas);
     EXPECT_EQ(inkOf(canvas).count, 0);

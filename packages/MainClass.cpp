@@ -1,0 +1,447 @@
+#include "packages/MainClass.h"
+
+#include "packages/Level1.h"
+#include "packages/Level2.h"
+#include "packages/Level3.h"
+#include "packages/Level4.h"
+#include "packages/Level5.h"
+#include "packages/Level6.h"
+#include "packages/constants.h"
+#include "packages/framework/bind.h"
+#include "platform/runtime/diagnostics.h"
+#include "platform/services/links.h"
+#include "platform/services/sound.h"
+
+namespace roomescape {
+
+using platform::ClipRef;
+using platform::Event;
+
+MainClass::MainClass(platform::Stage& stage, platform::Services& services)
+    : stage_(stage), services_(services) {
+    for (std::size_t k = 0; k < WalkIdArr.size(); ++k) {
+        WalkIdArr[k] = std::string(constants::kWalkthroughs[k]);
+    }
+    _adUnitId = constants::kBannerUnit;
+    _interstitialUnitId = constants::kInterstitialUnit;
+    _rewardedVideoUnitId = constants::kRewardedUnit;
+    MAIN_SO = &services.storage.open("MAINSHARED");
+    GAME_MC = stage.root();
+    // The root never plays on by itself: every screen change is an explicit move to a label.
+    GAME_MC->stop();
+    GAME_MC->setPosition(0, 0);
+}
+
+MainClass::~MainClass() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Start-up and root screens
+
+void MainClass::StageInit() {
+    auto& app = services_.app;
+    app.stage.exactFit = true;
+    app.stage.alignTopLeft = true;
+    app.activate.add(this, &MainClass::onResume);
+    app.stage.gestureInput = true;
+    app.activate.add(this, &MainClass::handleActivate);
+    app.deactivate.add(this, &MainClass::handleDeactivate);
+    app.invoke.add(this, &MainClass::onInvoke);
+    app.keyDown.add(this, &MainClass::handleKeys);
+    sharedObj = &services_.storage.open("adFreeQAV");
+    AdServiceSetup();
+    GAME_START_FUN();
+}
+
+void MainClass::handleActivate() { services_.app.setKeepAwake(true); }
+
+void MainClass::onInvoke() { services_.app.invoke.remove(this, &MainClass::onInvoke); }
+
+void MainClass::GAME_START_FUN() {
+    bind(this, GAME_MC,
+         {{"a1", &MainClass::MAIN_LOADER_FUN},
+          {"a2", &MainClass::PLAY_PAGE_FUN},
+          {"a3", &MainClass::INSTRUCTION_PAGE_FUN},
+          {"a4", &MainClass::LEVEL_SELECT_PAGE_FUN},
+          {"a5", &MainClass::GAME_PROCESS_FUN}});
+}
+
+ClipRef MainClass::mainloadmc() const { return GAME_MC->child("mainloadmc"); }
+
+void MainClass::MAIN_LOADER_FUN() {
+    GAME_MC->gotoAndStop("a1");
+    bind(this, mainloadmc(),
+         {{"a1", &MainClass::loader_FUN1},
+          {"a2", &MainClass::loader_FUN2},
+          {"a3", &MainClass::loader_FUN3},
+          {"a4", &MainClass::loader_FUN4}});
+}
+
+void MainClass::loader_FUN1() {
+    preloadInterstitialAd();
+    mainloadmc()->gotoAndStop("a1");
+    if (!onLoaderStart) {
+        stage_.scheduler().after(1000, [this] { mainloadmc()->gotoAndPlay("a2"); }, lifetime());
+    }
+}
+
+void MainClass::loader_FUN2() {
+    onLoaderStart = true;
+    Main_DisabledFunc();
+}
+
+void MainClass::loader_FUN3() {
+    if (!isBackground && !BackPressed && !GAME_DEACTIVE) showPendingInterstitial();
+}
+
+void MainClass::loader_FUN4() {
+    Main_EnabledFunc();
+    disposeInterstitial();
+    GAME_MC->gotoAndStop("a2");
+    InterstitialAdFun();
+}
+
+void MainClass::PLAY_PAGE_FUN() {
+    GAME_MC->gotoAndStop("a2");
+    disposeInterstitial();
+    Main_EnabledFunc();
+    arm(GAME_MC->child("play_btn"), this, &MainClass::PLAY_FUN);
+    arm(GAME_MC->child("rateBtn"), this, &MainClass::rateBtnFun);
+}
+
+void MainClass::INSTRUCTION_PAGE_FUN() {
+    GAME_MC->gotoAndStop("a3");
+    arm(GAME_MC->child("next_btns"), this, &MainClass::NEXT_FUN);
+    arm(GAME_MC->child("rateBtn"), this, &MainClass::rateBtnFun);
+    arm(GAME_MC->child("PrivacyClip"), this, &MainClass::PrivacyBtnFun);
+}
+
+void MainClass::PLAY_FUN(Event& e) {
+    playSound("Button");
+    e.currentTarget->off(platform::EventType::Tap, this, &MainClass::PLAY_FUN);
+    GAME_MC->gotoAndStop("a3");
+}
+
+void MainClass::NEXT_FUN(Event& e) {
+    services_.sound.stopAll();
+    playSound("Button");
+    e.currentTarget->off(platform::EventType::Tap, this, &MainClass::NEXT_FUN);
+    GAME_MC->gotoAndStop("a4");
+}
+
+void MainClass::PrivacyBtnFun(Event&) {
+    playSound("Button");
+    services_.links.open(constants::kPrivacyPage, "_blank");
+}
+
+void MainClass::rateBtnFun(Event&) { playSound("Button"); }
+
+void MainClass::playSound(const std::string& name) { services_.sound.play(name); }
+
+void MainClass::Main_DisabledFunc() { stage_.setInputLocked(true); }
+void MainClass::Main_EnabledFunc() { stage_.setInputLocked(false); }
+
+void MainClass::HINT_CHECK_FUN() {
+    if (!HINT_PRESSED) return;
+    HINT_PRESSED = false;
+    if (LEVEL_NUM >= 1 && LEVEL_NUM <= 6) {
+        services_.links.open(WalkIdArr[static_cast<std::size_t>(LEVEL_NUM)], "_blank");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Game screen and level objects
+
+void MainClass::GAME_PROCESS_FUN() {
+    GAME_MC->gotoAndStop("a5");
+    LOADPANCLIP = GAME_MC->child("Loadpan_mc");
+    LOADPANCLIP->gotoAndStop("a1");
+    bind(this, LOADPANCLIP, {{"a1", &MainClass::LOADPANCLIP_1}});
+    GAME_MC_SUB = GAME_MC->child("StartGameMc");
+    GAMELEVEL_START_FUN();
+    GAME_AD_FUN();
+}
+
+void MainClass::LOADPANCLIP_1() { LOADPANCLIP->gotoAndStop("a1"); }
+
+void MainClass::GAMELEVEL_START_FUN() {
+    GAME_MC->gotoAndStop("a5");
+    GAME_MC_SUB->gotoAndStop(LEVEL_NUM);
+    bind(this, GAME_MC_SUB,
+         {{"a1", &MainClass::LEVEL_1_FUN},
+          {"a2", &MainClass::LEVEL_2_FUN},
+          {"a3", &MainClass::LEVEL_3_FUN},
+          {"a4", &MainClass::LEVEL_4_FUN},
+          {"a5", &MainClass::LEVEL_5_FUN},
+          {"a6", &MainClass::LEVEL_6_FUN}});
+}
+
+template <class L>
+void MainClass::createLevel(int k, std::unique_ptr<L>& slot) {
+    const std::string label = "a" + std::to_string(k);
+    GAME_MC_SUB->gotoAndStop(label);
+    ClipRef levelClip = GAME_MC_SUB->child("MainGameMc" + std::to_string(k));
+    GAME_MC_SUB_LEVEL[static_cast<std::size_t>(k)] = levelClip;
+    // This runs from a frame tick, never inside a handler of a retired level: those can go.
+    retired_.clear();
+    if (slot) {
+        slot->scope().end();
+        retired_.push_back(std::move(slot));
+    }
+    slot = std::make_unique<L>(*this, levelClip);
+}
+
+void MainClass::LEVEL_1_FUN() { createLevel(1, Obj1); }
+void MainClass::LEVEL_2_FUN() { createLevel(2, Obj2); }
+void MainClass::LEVEL_3_FUN() { createLevel(3, Obj3); }
+void MainClass::LEVEL_4_FUN() { createLevel(4, Obj4); }
+void MainClass::LEVEL_5_FUN() { createLevel(5, Obj5); }
+void MainClass::LEVEL_6_FUN() { createLevel(6, Obj6); }
+
+LevelBase* MainClass::levelObject(int k) const {
+    switch (k) {
+        case 1: return Obj1.get();
+        case 2: return Obj2.get();
+        case 3: return Obj3.get();
+        case 4: return Obj4.get();
+        case 5: return Obj5.get();
+        case 6: return Obj6.get();
+        default: return nullptr;
+    }
+}
+
+LevelBase* MainClass::firstLevelObject() const {
+    for (int k = 1; k <= 6; ++k) {
+        if (LevelBase* l = levelObject(k)) return l;
+    }
+    return nullptr;
+}
+
+void MainClass::dropLevelObject(int k) {
+    auto retire = [this](auto& slot) {
+        if (!slot) return;
+        slot->scope().end();
+        retired_.push_back(std::move(slot));
+    };
+    switch (k) {
+        case 1: retire(Obj1); break;
+        case 2: retire(Obj2); break;
+        case 3: retire(Obj3); break;
+        case 4: retire(Obj4); break;
+        case 5: retire(Obj5); break;
+        case 6: retire(Obj6); break;
+        default: break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Level select page and level unlocking
+
+void MainClass::LEVEL_SELECT_PAGE_FUN() {
+    GAME_MC->gotoAndStop("a4");
+    preloadRewardAd();
+    GAME_STARTED = false;
+    if (!GAME_ONCE) {
+        GAME_ONCE = true;
+        banner_new();
+    }
+    if (addisposed) {
+        addisposed = false;
+        preloadInterstitialAd();
+    }
+    for (int k = 1; k <= 6; ++k) {
+        ClipRef button = GAME_MC->child("L" + std::to_string(k));
+        button->setHandCursor(true);
+        button->setProp("num", k);
+        button->gotoAndStop(k == 1 || LevelAdShow[static_cast<std::size_t>(k)] ? 1 : 2);
+        arm(button, this, &MainClass::SELECT_LEVEL_FUN);
+    }
+}
+
+void MainClass::SELECT_LEVEL_FUN(Event& e) {
+    LEVEL_NUM = static_cast<int>(e.currentTarget->prop("num").asInt());
+    if (LEVEL_NUM == 1) {
+        GAME_MC->gotoAndStop("a5");
+    } else if (LEVEL_NUM >= 2 && LEVEL_NUM <= 6) {
+        if (!LevelAdShow[static_cast<std::size_t>(LEVEL_NUM)]) {
+            Ad_Show_Func();
+        } else {
+            GAME_MC->gotoAndStop("a5");
+        }
+    }
+}
+
+void MainClass::Ad_Show_Func() {
+    ClipRef dialog = GAME_MC->child("level_ad");
+    dialog->setPosition(0, 0);
+    Main_EnabledFunc();
+    ClipRef yes = dialog->child("levelYes");
+    ClipRef no = dialog->child("levelNo");
+    yes->setHandCursor(true);
+    no->setHandCursor(true);
+    preloadRewardAd();
+    arm(yes, this, &MainClass::Yes_Tween);
+    arm(no, this, &MainClass::No_Tween);
+}
+
+void MainClass::Yes_Tween(Event& e) {
+    const int k = LEVEL_NUM;
+    if (GAME_MC->currentLabel() == "a4" && k >= 2 && k <= 6 &&
+        !LevelAdShow[static_cast<std::size_t>(k)]) {
+        showPendingReward();
+        Main_DisabledFunc();
+        // The level opens whatever the video did.
+        stage_.scheduler().after(
+            300,
+            [this, k] {
+                LevelAdShow[static_cast<std::size_t>(k)] = true;
+                // The page may have been left meanwhile; then it shows the level open next time.
+                if (ClipRef b = GAME_MC->child("L" + std::to_string(LEVEL_NUM))) b->gotoAndStop(1);
+                Main_EnabledFunc();
+            },
+            lifetime());
+    }
+    GAME_MC->child("level_ad")->setPosition(0, -800);
+    e.currentTarget->off(platform::EventType::Tap, this, &MainClass::Yes_Tween);
+}
+
+void MainClass::No_Tween(Event& e) {
+    GAME_MC->child("level_ad")->setPosition(0, -800);
+    e.currentTarget->off(platform::EventType::Tap, this, &MainClass::No_Tween);
+}
+
+void MainClass::Level_next() { GAME_MC->gotoAndStop("a4"); }
+
+// ---------------------------------------------------------------------------------------------
+// End-of-level clip (its sequence is the door's and comes with the level end)
+
+void MainClass::GAME_AD_FUN() {
+    ADSCLIP = GAME_MC->child("nMc");
+    ADSCLIP->gotoAndStop("a1");
+    bind(this, ADSCLIP, {{"a1", &MainClass::ADSCLIP_1}, {"a2", &MainClass::ADSCLIP_2}});
+}
+
+void MainClass::ADSCLIP_1() { ADSCLIP->gotoAndStop("a1"); }
+
+void MainClass::ADSCLIP_2() {
+    ADSCLIP->gotoAndStop("a2");
+    ADS_SUBCLIP = ADSCLIP->child("ins");
+    bind(this, ADS_SUBCLIP, {{"a1", &MainClass::ADS_SUBCLIP_1}});
+}
+
+void MainClass::ADS_SUBCLIP_1() { ADS_SUBCLIP->gotoAndStop("a1"); }
+
+void MainClass::PlayGoFun() {
+    // The loader: the play page follows 700 ms after the request, unless the loader's own end
+    // got there first, and only while the root still shows the loader (it must never pull the
+    // player back from a later page).
+    if (GAME_MC->currentLabel() == "a1" && onLoaderStart && mainloadmc()->currentLabel() == "a3") {
+        stage_.scheduler().after(
+            700,
+            [this] {
+                OnAdComplete = false;
+                OnLoaderComplete = false;
+                if (GAME_MC->currentLabel() == "a1") GAME_MC->gotoAndStop("a2");
+            },
+            lifetime());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Foreground and keys (the pause, the resume and the exit dialog come with the level end)
+
+void MainClass::handleDeactivate() {}
+void MainClass::onResume() {}
+
+void MainClass::handleKeys(platform::KeyEvent& e) {
+    if (!onLoaderStart) {
+        if (e.key == platform::Key::Back) services_.app.requestQuit();
+        return;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Advertising
+
+void MainClass::AdServiceSetup() {
+    auto& ads = services_.ads;
+    if (!ads.isSupported() || !ads.servesNetwork()) return;
+    ads.events.add(this, &MainClass::onAdEvent);
+    ads.initialise();
+}
+
+void MainClass::onAdEvent(const platform::AdEvent& e) {
+    // The service's events change nothing in the game, but its initialisation opens the
+    // advertising placements.
+    if (e.kind == platform::AdEventKind::Initialised && !_setupComplete) {
+        _setupComplete = true;
+        preloadInterstitialAd();
+        preloadRewardAd();
+    }
+}
+
+void MainClass::banner_new() {
+    auto& ads = services_.ads;
+    if (!ads.isSupported() || !_setupComplete) return;
+    if (!ads.createBanner(_adUnitId)) return;
+    _adView = true;
+    ads.loadBanner();
+    ads.showBanner();
+}
+
+void MainClass::destroyAd() {
+    if (_adView) services_.ads.destroyBanner();
+}
+
+void MainClass::preloadInterstitialAd() {
+    auto& ads = services_.ads;
+    if (!ads.isSupported() || !ads.interstitialsAvailable()) return;
+    if (!_interstitial) {
+        ads.createInterstitial(_interstitialUnitId);
+        _interstitial = true;
+    }
+    ads.loadInterstitial();
+}
+
+void MainClass::disposeInterstitial() {
+    addisposed = true;
+    OnAdComplete = true;
+    if (services_.ads.servesNetwork() && _interstitial) {
+        services_.ads.destroyInterstitial();
+        _interstitial = false;
+    }
+}
+
+void MainClass::showPendingInterstitial() {
+    if (!services_.ads.servesNetwork() || isBackground || GAME_DEACTIVE) return;
+    if (_interstitial && services_.ads.interstitialLoaded()) services_.ads.showInterstitial();
+    OnAdComplete = true;
+    PlayGoFun();
+}
+
+void MainClass::InterstitialAdFun() {
+    Main_EnabledFunc();
+    if (OnAdComplete) {
+        OnAdComplete = false;
+        preloadInterstitialAd();
+    }
+    if (addisposed) {
+        addisposed = false;
+        preloadInterstitialAd();
+    }
+}
+
+void MainClass::preloadRewardAd() {
+    auto& ads = services_.ads;
+    if (!ads.isSupported() || !ads.rewardedAvailable()) return;
+    if (!_rewardedVideoAd) {
+        ads.createRewarded(_rewardedVideoUnitId);
+        _rewardedVideoAd = true;
+    }
+    ads.loadRewarded();
+}
+
+void MainClass::showPendingReward() {
+    if (_rewardedVideoAd && services_.ads.rewardedLoaded()) services_.ads.showRewarded();
+}
+
+}  // namespace roomescape

@@ -1,0 +1,48 @@
+#pragma once
+// Two one-line habits of every screen and level: binding a clip's labels to state scripts, and
+// arming a button.
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "platform/runtime/clip.h"
+#include "platform/runtime/diagnostics.h"
+
+namespace roomescape {
+
+// Attaches owner's scripts to the frames of the clip's labels, read afresh from the clip. A
+// label the art lacks is an art mismatch: counted, and the other labels are still bound.
+template <class T>
+void bind(T* owner, const platform::ClipRef& clip,
+          std::initializer_list<std::pair<const char*, void (T::*)()>> scripts) {
+    for (const auto& [label, fn] : scripts) {
+        const int frame = clip->frameOf(label);
+        if (frame == 0) {
+            if (clip.isSet()) {
+                platform::Diagnostics::report("no label \"" + std::string(label) + "\" in " +
+                                              clip->path());
+            }
+            continue;
+        }
+        clip->addFrameScript(frame, [owner, f = fn] { (owner->*f)(); }, owner->lifetime());
+    }
+}
+
+// To arm a button is to give it the hand cursor, take it out of the keyboard tab order and add
+// its tap handler (a named handler: arming again adds nothing).
+template <class T>
+void arm(const platform::ClipRef& button, T* owner, void (T::*handler)(platform::Event&)) {
+    button->setHandCursor(true);
+    button->setTabEnabled(false);
+    button->on(platform::EventType::Tap, owner, handler);
+}
+
+template <class T>
+void disarm(const platform::ClipRef& button, T* owner, void (T::*handler)(platform::Event&)) {
+    button->setHandCursor(false);
+    button->setTabEnabled(true);
+    button->off(platform::EventType::Tap, owner, handler);
+}
+
+}  // namespace roomescape

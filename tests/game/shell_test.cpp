@@ -1,0 +1,159 @@
+// The shell on the game's own art, where a replay script cannot see inside: handlers that stop
+// listening, level objects replaced, the lock shared with the levels.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "packages/Level1.h"
+#include "packages/Level4.h"
+#include "packages/MainClass.h"
+#include "platform/runtime/art_loader.h"
+#include "platform/runtime/diagnostics.h"
+#include "platform/services/ads.h"
+#include "platform/services/app.h"
+#include "platform/services/links.h"
+#include "platform/services/network.h"
+#include "platform/services/sound.h"
+#include "platform/services/storage.h"
+
+namespace {
+
+using platform::ClipRef;
+using roomescape::MainClass;
+
+const platform::Library& gameArt() {
+    static const platform::ArtLoad art = platform::loadArt(ROOMESCAPE_ASSETS_DIR);
+    EXPECT_TRUE(art.library) << (art.error ? art.error->text() : "");
+    return *art.library;
+}
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::Diagnostics::reset();
+        main = std::make_unique<MainClass>(stage, services);
+        main->StageInit();
+    }
+    void TearDown() override {
+        main.reset();
+        EXPECT_EQ(platform::Diagnostics::count(), 0u) << platform::Diagnostics::last();
+    }
+
+    void run(int ms) { stage.scheduler().advanceTo(clock.now() + ms * platform::Micros{1000}); }
+    void settle() {
+        for (int i = 0; i < 400 && (stage.inputLocked() || stage.anyClipPlaying(false) ||
+                                    stage.scheduler().pendingDelays() || stage.pendingScripts());
+             ++i) {
+            run(100);
+        }
+    }
+    void tap(const ClipRef& c) {
+        ASSERT_TRUE(c.isSet());
+        const platform::Rect b = c->stageBounds();
+        const platform::Point p{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+        stage.pointerDown(p);
+        stage.pointerUp(p);
+    }
+    ClipRef root() { return stage.root(); }
+    void toLevelSelect() {
+        settle();
+        ASSERT_EQ(root()->currentLabel(), "a2");
+        tap(root()->child("play_btn"));
+        tap(root()->child("next_btns"));
+        ASSERT_EQ(root()->currentLabel(), "a4");
+    }
+
+    platform::VirtualClock clock;
+    platform::Stage stage{gameArt(), clock};
+    platform::MemoryStorage storage;
+    platform::RecordingSound sound;
+    platform::RecordingLinks links;
+    platform::ScriptedNetwork network;
+    platform::NoAds ads;
+    platform::AppHost app;
+    platform::Services services{storage, sound, links, network, ads, app};
+    std::unique_ptr<MainClass> main;
+};
+
+TEST_F(ShellTest, PlayAndNextStopListeningBeforeTheyMove) {
+    settle();
+    ClipRef play = root()->child("play_btn");
+    tap(play);
+    EXPECT_FALSE(play->hasListeners(platform::EventType::Tap));
+    EXPECT_EQ(root()->currentLabel(), "a3");
+    ClipRef next = root()->child("next_btns");
+    tap(next);
+    EXPECT_FALSE(next->hasListeners(platform::EventType::Tap));
+    EXPECT_EQ(root()->currentLabel(), "a4");
+}
+
+TEST_F(ShellTest, EnteringALevelMakesItsObjectOnTheNextFrameAndAgainReplacesIt) {
+    toLevelSelect();
+    tap(root()->child("L1"));
+    EXPECT_EQ(root()->currentLabel(), "a5");
+    EXPECT_EQ(main->Obj1, nullptr);  // the level's frame script runs on the next frame
+    run(34);
+    ASSERT_NE(main->Obj1, nullptr);
+    const roomescape::Level1* first = main->Obj1.get();
+    EXPECT_EQ(first->GAME_LEVEL, root()->child("StartGameMc")->child("MainGameMc1"));
+    EXPECT_EQ(first->GAME_LEVEL->currentLabel(), "StartPage");
+
+    main->Level_next();  // back to the level select page, as the completion page's Next does
+    tap(root()->child("L1"));
+    run(34);
+    ASSERT_NE(main->Obj1, nullptr);
+    EXPECT_NE(main->Obj1.get(), first);
+    EXPECT_EQ(main->firstLevelObject(), main->Obj1.get());
+}
+
+TEST_F(ShellTest, TheLevelsLockIsTheShellsLock) {
+    toLevelSelect();
+    tap(root()->child("L1"));
+    run(34);
+    ASSERT_NE(main->Obj1, nullptr);
+    main->Obj1->DisabledFunc();
+    main->Obj1->DisabledFunc();
+    EXPECT_TRUE(stage.inputLocked());
+    main->Main_EnabledFunc();
+    EXPECT_FALSE(stage.inputLocked());
+    main->Main_DisabledFunc();
+    main->Obj1->EnabledFunc();
+    EXPECT_FALSE(stage.inputLocked());
+}
+
+TEST_F(ShellTest, LevelTablesHaveTheirLevelsSizes) {
+    main->LEVEL_NUM = 4;
+    root()->gotoAndStop("a5");
+    run(34);
+    ASSERT_NE(main->Obj4, nullptr);
+    const auto& l = *main->Obj4;
+    EXPECT_EQ(l.HIT_ARR.size(), 51u);
+    EXPECT_EQ(l.OBJECTTAKE_ARR.size(), 32u);
+    EXPECT_EQ(l.GAME_Total, 31);
+    ASSERT_EQ(l.COMPLETE_ARR.size(), 4u);
+    EXPECT_EQ(l.COMPLETE_ARR[2].size(), 12u);
+    EXPECT_EQ(l.GME_IN_WIN_ARR.size(), 4u);
+    EXPECT_EQ(l.CFRAME, 1);
+    EXPECT_EQ(l.TIMECNT, 480);
+    EXPECT_EQ(l.Score, 0);
+    EXPECT_TRUE(l.GAME_Arr.empty());
+}
+
+TEST_F(ShellTest, BackBeforeTheLoaderStartsQuits) {
+    app.sendKey(platform::Key::Back);
+    EXPECT_TRUE(app.quitRequested());
+}
+
+TEST_F(ShellTest, TheHintLinkOpensOnlyWithinTheHintTap) {
+    main->LEVEL_NUM = 2;
+    main->HINT_CHECK_FUN();
+    EXPECT_TRUE(links.opened().empty());
+    main->HINT_PRESSED = true;
+    main->HINT_CHECK_FUN();
+    ASSERT_EQ(links.opened().size(), 1u);
+    EXPECT_NE(links.opened()[0].find("level-2"), std::string::npos);
+    EXPECT_FALSE(main->HINT_PRESSED);
+}
+
+}  // namespace
