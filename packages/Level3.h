@@ -2,12 +2,14 @@
 // Level 3: its tables and content run on the shared level code.
 
 #include "packages/framework/LevelBase.h"
+#include "packages/framework/LevelData.h"
 
 namespace roomescape {
 
 class Level3 final : public LevelBase {
 public:
-    static const LevelSizes kSizes;
+    // The level's own data (Level3_data.cpp).
+    static const LevelData& data();
     Level3(MainClass& app, platform::ClipRef levelClip);
 };
 

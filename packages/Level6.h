@@ -2,12 +2,14 @@
 // Level 6: its tables and content run on the shared level code.
 
 #include "packages/framework/LevelBase.h"
+#include "packages/framework/LevelData.h"
 
 namespace roomescape {
 
 class Level6 final : public LevelBase {
 public:
-    static const LevelSizes kSizes;
+    // The level's own data (Level6_data.cpp).
+    static const LevelData& data();
     Level6(MainClass& app, platform::ClipRef levelClip);
 };
 

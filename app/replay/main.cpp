@@ -21,8 +21,18 @@ public:
         main_.StageInit();
     }
 
+    std::optional<replay::Record> levelRecord() const override {
+        const LevelBase* l = main_.firstLevelObject();
+        if (!l) return std::nullopt;
+        const roomescape::Record r = l->saveRecord();
+        return replay::Record(r.begin(), r.end());
+    }
+
     void quitSaving() override {
-        // Saving every held level comes with the save slot; quitting is the app's.
+        // As the exit dialog's Yes: every level object the shell holds saves, then the app quits.
+        for (int k = 1; k <= 6; ++k) {
+            if (LevelBase* l = main_.levelObject(k)) l->SAVE_FUN();
+        }
         main_.services().app.requestQuit();
     }
 

@@ -1,50 +1,78 @@
 #pragma once
-// What every level object shares: its tables and state fields, the level clip it runs on and the
-// input lock. Tables are 1-based in their outer index, as the levels' own data is written: index
-// 0 is a placeholder never read as data. The save record is built from these fields by one
-// function and read back by one validating function.
+// What every level object shares: its tables and state fields, the level clip it runs on, the
+// input lock, the start page with New and Continue, the set-up, and the level save slot.
+//
+// Tables are 1-based in their outer index, as the levels' data is written: index 0 is a
+// placeholder never read as data. The save record is built from the fields by one function
+// (saveRecord) and read back by one validating function (loadRecord).
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "packages/framework/LevelData.h"
 #include "platform/runtime/clip.h"
 #include "platform/runtime/lifetime.h"
+#include "platform/runtime/value.h"
+#include "platform/services/storage.h"
 
 namespace roomescape {
 
 class MainClass;
 
-// The sizes the shared code depends on, per level.
-struct LevelSizes {
-    int level;                // 1..6
-    std::vector<int> spots;   // zoom spots per scene, scene 1 first; its size is the scene count
-    int items;                // GAME_Total: item ids and inventory slots
-    int hits;                 // entries of HIT_ARR
-    int windows;              // inspection windows
-    int buttonRows;           // rows of BTN_Array and Btn_Nav_Array (some levels carry spare ones)
-    int scenes() const { return static_cast<int>(spots.size()); }
-};
+using Record = std::map<std::string, platform::Value, std::less<>>;
 
 class LevelBase : public platform::ScopeOwner {
 public:
-    LevelBase(MainClass& app, platform::ClipRef levelClip, const LevelSizes& sizes);
+    LevelBase(MainClass& app, platform::ClipRef levelClip, const LevelData& data);
     virtual ~LevelBase();
     LevelBase(const LevelBase&) = delete;
     LevelBase& operator=(const LevelBase&) = delete;
 
     MainClass& app() const { return app_; }
-    const LevelSizes& sizes() const { return sizes_; }
+    const LevelData& data() const { return data_; }
+    int levelNumber() const { return data_.level; }
 
-    // The input lock: one switch on the root, shared with the shell, not counted.
+    // ---- the input lock: one switch on the root, shared with the shell, not counted ----
     void DisabledFunc();
     void EnabledFunc();
 
-    // Every table and counter back to the level's initial values.
-    void resetTables();
+    // ---- the level clip's scripts, the start page, New, Continue, the set-up ----
+    void Level_process();  // `Level<n>_process`
+    void START_PAGE_FUN();
+    void PLAYBTN_FUN(platform::Event& e);
+    void LOADBTN_FUN(platform::Event& e);
+    void INITFUN();
+    void rateBtnFun(platform::Event& e);
+    void playSound(const std::string& name);
+
+    // Scene n's entry script (`FRAME_<n>_FUN`): the level's content.
+    virtual void FRAME_FUN(int scene);
+    // The completion page's script; the level end comes with the completion page.
+    virtual void FINAL_PAGE_FUN() {}
+    virtual void REMOVE_LIST() {}
+    virtual void soundFun() {}
+
+    // ---- the save slot ----
+    void RESET_FUN();
+    // Writes the record and flushes the slot. Nothing is written before the start page has run
+    // once: a level object that has not loaded its slot must not replace the stored record.
+    void SAVE_FUN();
+    // Reads the slot's record into the fields when it is whole and of this level; a record that
+    // is not is kept aside and the slot counts as empty. Whether a record was loaded.
+    bool LOAD_FUN();
+
+    // The record as SAVE_FUN would write it now.
+    Record saveRecord() const;
+    // Checks a record against this level's keys and table shapes; sets the fields only when it
+    // passes. The first problem found, or nullopt when it was loaded.
+    std::optional<std::string> loadRecord(const Record& r);
 
     platform::ClipRef GAME_LEVEL;  // `GAME_LEVEL_<n>`: the level clip `MainGameMc<n>`
+    platform::Slot* LEVEL_SO = nullptr;  // `LEVEL_SO_<n>`
 
     std::vector<int> HIT_ARR;         // [1..H] hit flags
     std::vector<int> OBJECTTAKE_ARR;  // [1..N] take flags (the record writes each as ["", t])
@@ -66,20 +94,35 @@ public:
     platform::ClipRef TEMP_HIT_PARENT_CLIP;
     platform::ClipRef DOWN_CLIP;
     platform::ClipRef BTN_CLIP;
-    std::vector<int> GME_IN_WIN_ARR;  // [1..W] the item each window shows
-    struct WindowRule {
-        std::vector<int> kinds;
-        std::vector<int> refs;
-    };
+    std::vector<int> GME_IN_WIN_ARR;             // [1..W] the item each window shows
     std::vector<WindowRule> GME_IN_WIN_OBJ_ARR;  // [1..W]
     int GME_IN_WIN_NUM = 0;
     platform::ClipRef Z_IN_WIN_CLIP;
     std::int32_t TIMECNT = 480;
     std::int32_t Score = 0;
+    bool GameComplete = false;
+    bool bg_mut = false;
+    bool ef_mut = false;
+
+protected:
+    platform::ClipRef levelChild(const char* name) const { return GAME_LEVEL->child(name); }
+    // The engine's steps that the set-up and Continue call; they come with the scene engine.
+    virtual void SCROLL_FUN() {}
+    virtual void IN_WIN_PAN_FUN() {}
+    virtual void CLOSE_BTN() {}
+    virtual void HINT_HOME_FUN() {}
+    virtual void Inventrys_Fun() {}
+    virtual void OBJECT_PROC_FUN() {}
+    virtual void OBJ_ARRANGE_FUN1() {}
 
 private:
+    void buildTables();
+    void takeZoomLists();
+    void rebuildArrows();
+
     MainClass& app_;
-    LevelSizes sizes_;
+    const LevelData& data_;
+    bool startPageRan_ = false;
 };
 
 }  // namespace roomescape
