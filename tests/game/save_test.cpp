@@ -4,49 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
-#include "packages/Level1.h"
-#include "packages/Level2.h"
-#include "packages/Level3.h"
-#include "packages/Level4.h"
-#include "packages/Level5.h"
-#include "packages/Level6.h"
-#include "packages/MainClass.h"
-#include "platform/runtime/art_loader.h"
-#include "platform/runtime/diagnostics.h"
-#include "platform/services/ads.h"
-#include "platform/services/app.h"
-#include "platform/services/links.h"
-#include "platform/services/network.h"
-#include "platform/services/sound.h"
-#include "platform/services/storage.h"
+#include "packages/framework/LevelBase.h"
+#include "tests/game/game_fixture.h"
 
 namespace {
 
 using platform::Value;
 using roomescape::LevelBase;
-using roomescape::MainClass;
 using roomescape::Record;
 using List = Value::List;
-
-const platform::Library& gameArt() {
-    static const platform::ArtLoad art = platform::loadArt(ROOMESCAPE_ASSETS_DIR);
-    return *art.library;
-}
 
 struct LevelCase {
     int level;
     std::size_t keys;
 };
 
-class SaveTest : public ::testing::TestWithParam<LevelCase> {
+class SaveTest : public ::testing::TestWithParam<LevelCase>, public gametest::Game {
 protected:
-    void SetUp() override {
-        platform::Diagnostics::reset();
-        main = std::make_unique<MainClass>(stage, services);
-        main->StageInit();
-    }
+    void SetUp() override { platform::Diagnostics::reset(); }
     // A level object on its level clip, as the game screen makes it.
     LevelBase& enter() {
         main->LEVEL_NUM = GetParam().level;
@@ -56,18 +32,6 @@ protected:
         EXPECT_NE(l, nullptr);
         return *l;
     }
-    void frames(int n) { stage.scheduler().advanceTo(clock.now() + n * 33'334); }
-
-    platform::VirtualClock clock;
-    platform::Stage stage{gameArt(), clock};
-    platform::MemoryStorage storage;
-    platform::RecordingSound sound;
-    platform::RecordingLinks links;
-    platform::ScriptedNetwork network;
-    platform::NoAds ads;
-    platform::AppHost app;
-    platform::Services services{storage, sound, links, network, ads, app};
-    std::unique_ptr<MainClass> main;
 };
 
 TEST_P(SaveTest, TheRecordHoldsTheLevelsKeySet) {

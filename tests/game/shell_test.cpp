@@ -3,44 +3,22 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "packages/Level1.h"
 #include "packages/Level4.h"
-#include "packages/MainClass.h"
-#include "platform/runtime/art_loader.h"
-#include "platform/runtime/diagnostics.h"
-#include "platform/services/ads.h"
-#include "platform/services/app.h"
-#include "platform/services/links.h"
-#include "platform/services/network.h"
-#include "platform/services/sound.h"
-#include "platform/services/storage.h"
+#include "tests/game/game_fixture.h"
 
 namespace {
 
 using platform::ClipRef;
-using roomescape::MainClass;
 
-const platform::Library& gameArt() {
-    static const platform::ArtLoad art = platform::loadArt(ROOMESCAPE_ASSETS_DIR);
-    EXPECT_TRUE(art.library) << (art.error ? art.error->text() : "");
-    return *art.library;
-}
-
-class ShellTest : public ::testing::Test {
+class ShellTest : public ::testing::Test, public gametest::Game {
 protected:
-    void SetUp() override {
-        platform::Diagnostics::reset();
-        main = std::make_unique<MainClass>(stage, services);
-        main->StageInit();
-    }
+    void SetUp() override { platform::Diagnostics::reset(); }
     void TearDown() override {
         main.reset();
         EXPECT_EQ(platform::Diagnostics::count(), 0u) << platform::Diagnostics::last();
     }
 
-    void run(int ms) { stage.scheduler().advanceTo(clock.now() + ms * platform::Micros{1000}); }
     void settle() {
         for (int i = 0; i < 400 && (stage.inputLocked() || stage.anyClipPlaying(false) ||
                                     stage.scheduler().pendingDelays() || stage.pendingScripts());
@@ -63,17 +41,6 @@ protected:
         tap(root()->child("next_btns"));
         ASSERT_EQ(root()->currentLabel(), "a4");
     }
-
-    platform::VirtualClock clock;
-    platform::Stage stage{gameArt(), clock};
-    platform::MemoryStorage storage;
-    platform::RecordingSound sound;
-    platform::RecordingLinks links;
-    platform::ScriptedNetwork network;
-    platform::NoAds ads;
-    platform::AppHost app;
-    platform::Services services{storage, sound, links, network, ads, app};
-    std::unique_ptr<MainClass> main;
 };
 
 TEST_F(ShellTest, PlayAndNextStopListeningBeforeTheyMove) {
