@@ -12,6 +12,7 @@ const LevelData& Level1::data() {
         l.items = 25;
         l.hits = 41;
         l.autoCloseMs = 300;
+        l.sceneEntryDropsUseTarget = true;
         l.scrollStep = 340;
         // s4m1 is the only spot that starts closed: the projector opens it.
         l.complete = {{},
@@ -28,7 +29,7 @@ const LevelData& Level1::data() {
                         {{}, {hit(2)}, {take(11)}, {take(12)}, {take(13)}, {hit(12)}},
                         {{}, {take(14)}, {take(15)}, {take(16)}, {take(17)}},
                         {{}, {take(18)}, {take(19)}, {take(20)}}};
-        l.buttons = {{}, {0, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0},
+        l.buttons = {{},           {0, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0},
                      {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 0, 0, 0}};
         l.navigation = {{},
                         {{"", "a2", "", ""}},

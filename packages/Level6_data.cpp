@@ -13,6 +13,7 @@ const LevelData& Level6::data() {
         l.items = 20;  // slots 18-20 never fill
         l.hits = 33;
         l.autoCloseMs = 300;
+        l.sceneEntryDropsUseTarget = true;
         l.scrollStep = 340;
         l.complete = {{},
                       {0, 0, 0, 0, 0, 0, 0, 0, 0},

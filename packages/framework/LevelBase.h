@@ -26,7 +26,7 @@ class MainClass;
 using Record = std::map<std::string, platform::Value, std::less<>>;
 
 class LevelBase : public platform::ScopeOwner {
-public:
+  public:
     LevelBase(MainClass& app, platform::ClipRef levelClip, const LevelData& data);
     virtual ~LevelBase();
     LevelBase(const LevelBase&) = delete;
@@ -71,7 +71,7 @@ public:
     // passes. The first problem found, or nullopt when it was loaded.
     std::optional<std::string> loadRecord(const Record& r);
 
-    platform::ClipRef GAME_LEVEL;  // `GAME_LEVEL_<n>`: the level clip `MainGameMc<n>`
+    platform::ClipRef GAME_LEVEL;        // `GAME_LEVEL_<n>`: the level clip `MainGameMc<n>`
     platform::Slot* LEVEL_SO = nullptr;  // `LEVEL_SO_<n>`
 
     std::vector<int> HIT_ARR;         // [1..H] hit flags
@@ -104,21 +104,85 @@ public:
     bool bg_mut = false;
     bool ef_mut = false;
 
-protected:
-    platform::ClipRef levelChild(const char* name) const { return GAME_LEVEL->child(name); }
-    // The engine's steps that the set-up and Continue call; they come with the scene engine.
-    virtual void SCROLL_FUN() {}
-    virtual void IN_WIN_PAN_FUN() {}
-    virtual void CLOSE_BTN() {}
-    virtual void HINT_HOME_FUN() {}
-    virtual void Inventrys_Fun() {}
-    virtual void OBJECT_PROC_FUN() {}
-    virtual void OBJ_ARRANGE_FUN1() {}
+    // ---- scene engine: navigation, zoom spots, close-ups, sub-views, item use ----
+    // (scene_engine.cpp)
+    // A scene n is the level clip's label "a<n>"; its zoom spots are `m1`..`m<K>` of its
+    // container `Clip<n>`, each with the scene view on frame 1 and the close-up on frame 2.
+    void NAVIGATION_FUN();
+    void BTN_NAVIGATE_FUN(platform::Event& e);
+    // Arms the spots first..last of `container` (scene `scene`) that are not complete, disarms
+    // the others.
+    void ZOOM_CALL_FUN(const platform::ClipRef& container, int scene, int first, int last);
+    void ZOOM_CHECK_FUN(int scene, int spot);
+    void ZOOM_PRESS_FUN(platform::Event& e);
+    // Continue into a saved close-up: re-opens `GME_CLIP`, which the scene-entry script has set.
+    void ZOOM_RE_SET_FUN(const platform::ClipRef& container);
+    void BTN_VISIBLE_FUN();
+    void DownBtn_fun(platform::Event& e);
+    void DOWN_SET_FUN();
+    // A close-up's automatic close, started by its end state `view`: after the level's delay,
+    // `atDelay` runs (where a once flag is set), then, only if `view` still shows, input is
+    // unlocked (unless `unlockInput` is false) and DOWN_SET_FUN closes.
+    void autoCloseLater(const platform::ClipRef& view, bool unlockInput = true,
+                        std::function<void()> atDelay = {});
 
-private:
+    // A generic use target for item id that plays `clip` on: a new tap handler at every call.
+    // It acts only while (id, clip) is the pending target, clip on stage, and the item selected
+    // and held.
+    platform::Handler HitCheckFun(int id, const platform::ClipRef& clip);
+    platform::Handler ObjectHitCheckFun(int id, const platform::ClipRef& clip);  // shared use
+    void HitProcessFun(int id, const platform::ClipRef& clip);
+    void ObjectHitProcessFun(int id, const platform::ClipRef& clip);
+    // The arming step of a generic target: (id, clip) becomes the pending target and `button`
+    // gets the hand cursor and a new handler (ObjectHitCheckFun's for a shared-use item).
+    void armUseTarget(const platform::ClipRef& button, int id, const platform::ClipRef& clip,
+                      bool sharedUse = false);
+    bool DOWN_PRESS = false;  // written beside DOWN_CLIP by some levels' sub-views; never read
+
+    // ---- scene engine: inventory, selection, pick-up, arrangement, inspection window ----
+    // (inventory.cpp)
+    // The panel `PAN_MC` holds the scroll buttons and the strip `CONT_MC`, whose slot `md<id>`
+    // shows item id (frame 1 normal, frame 2 selected) and whose anchor `nn<i>` is the place of
+    // GAME_Arr[i]. The selected item is the one whose slot shows frame 2; no field keeps it.
+    void SCROLL_FUN();
+    void Up_ARR_FUN(platform::Event& e);
+    void Down_ARR_FUN(platform::Event& e);
+    void Inventrys_Fun();
+    void pannalscontentclicks(platform::Event& e);  // a press on a slot
+    // Offers the items `ids` lying in `clip` as its children `obj<id>_0`: a taken one is hidden,
+    // one still lying is armed for pick-up (its visibility is left as it is).
+    void SINGLE_OBJECT_PROC_FUN(const platform::ClipRef& clip, const std::vector<int>& ids);
+    void S_CLIP_FUN(platform::Event& e);           // a tap on an offered item
+    void zoomfun1(const platform::ClipRef& icon);  // the flying icon has landed
+    void IN_WIN_PAN_FUN();
+    void IN_WIN_OBJ_FUN();
+    void CLOSE_BTN();
+    void CLOSE_BTN_FUN(platform::Event& e);
+    // Window w's script (`IN_WIN_<w>_FUN`), the level's content: run when `InWind` enters
+    // "a<w>", it holds `InWind` there and attaches the state scripts of its content `in_<w>`.
+    virtual void IN_WIN_FUN(int window) { (void)window; }
+    void OBJ_ARRANGE_FUN();
+    // Takes a held item out of the list and parks its slot; an item not held changes nothing.
+    void OBJECT_SPLICE_FUN(int id);
+    void OBJECT_PROC_FUN();
+    void OBJ_ARRANGE_FUN1();
+
+    platform::ClipRef slot(int id) const;  // `md<id>`
+    bool isHeld(int id) const;
+    bool isSelected(int id) const;
+
+    // ---- lifecycle steps that come with the in-level buttons ----
+    virtual void HINT_HOME_FUN() {}
+
+  protected:
+    platform::ClipRef levelChild(const char* name) const { return GAME_LEVEL->child(name); }
+
+    // ARROW_BTN_ARRAY from the level clip's four arrows, as every scene entry needs it.
+    void rebuildArrows();
+
+  private:
     void buildTables();
     void takeZoomLists();
-    void rebuildArrows();
 
     MainClass& app_;
     const LevelData& data_;

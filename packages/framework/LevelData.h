@@ -19,8 +19,12 @@ struct FlagRef {
     Kind kind;
     int index;  // the hit flag's index in HIT_ARR, or the item id
 };
-inline FlagRef hit(int n) { return {FlagRef::Kind::Hit, n}; }
-inline FlagRef take(int n) { return {FlagRef::Kind::Take, n}; }
+inline FlagRef hit(int n) {
+    return {FlagRef::Kind::Hit, n};
+}
+inline FlagRef take(int n) {
+    return {FlagRef::Kind::Take, n};
+}
 
 // An inspection window's leave rule: kind 0 with an item id (the window's item leaves when that
 // item is picked up while the window shows), or kind 1 with 0 (the engine never removes it).
@@ -30,20 +34,20 @@ struct WindowRule {
 };
 
 struct LevelData {
-    int level = 0;                 // 1..6
-    std::vector<int> spots;        // zoom spots per scene, scene 1 first; its size is S
-    int items = 0;                 // GAME_Total
-    int hits = 0;                  // entries of HIT_ARR
-    int autoCloseMs = 300;         // the delay of a close-up's automatic close
-    int scrollStep = 340;          // the inventory column's scroll step
+    int level = 0;           // 1..6
+    std::vector<int> spots;  // zoom spots per scene, scene 1 first; its size is S
+    int items = 0;           // GAME_Total
+    int hits = 0;            // entries of HIT_ARR
+    int autoCloseMs = 300;   // the delay of a close-up's automatic close
+    int scrollStep = 340;    // the inventory column's scroll step
 
     // Initial tables, 1-based in their outer index (index 0 is a placeholder).
-    std::vector<std::vector<int>> complete;               // [scene][spot]: 1 = starts closed
+    std::vector<std::vector<int>> complete;                     // [scene][spot]: 1 = starts closed
     std::vector<std::vector<std::vector<FlagRef>>> completion;  // [scene][spot]: the list
-    std::vector<std::array<int, 4>> buttons;              // BTN_Array rows, spare rows included
-    std::vector<std::array<std::string, 4>> navigation;   // Btn_Nav_Array rows; "" where 0
-    std::vector<int> windowItems;                         // GME_IN_WIN_ARR
-    std::vector<WindowRule> windowRules;                  // GME_IN_WIN_OBJ_ARR
+    std::vector<std::array<int, 4>> buttons;             // BTN_Array rows, spare rows included
+    std::vector<std::array<std::string, 4>> navigation;  // Btn_Nav_Array rows; "" where 0
+    std::vector<int> windowItems;                        // GME_IN_WIN_ARR
+    std::vector<WindowRule> windowRules;                 // GME_IN_WIN_OBJ_ARR
 
     // The save record beyond the fourteen keys every level has.
     std::vector<int> completeKeys;      // scenes n whose COMPLETE_ARR<n> is a key
@@ -51,6 +55,12 @@ struct LevelData {
     bool gameCompleteKey = true;        // whether GameComplete is a key
     // Keys whose value never changes in play, with that value (a clip reference is null).
     std::vector<std::pair<std::string, platform::Value>> constantKeys;
+
+    // ---- how this level's copy of the scene engine differs (navigation, close-ups, item use) ----
+    // Whether every scene entry drops the pending use target (levels 1 and 6).
+    bool sceneEntryDropsUseTarget = false;
+
+    // ---- how this level's copy of the scene engine differs (inventory, inspection window) ----
 
     int scenes() const { return static_cast<int>(spots.size()); }
     int windows() const { return static_cast<int>(windowItems.size()) - 1; }

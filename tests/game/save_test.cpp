@@ -21,7 +21,7 @@ struct LevelCase {
 };
 
 class SaveTest : public ::testing::TestWithParam<LevelCase>, public gametest::Game {
-protected:
+  protected:
     void SetUp() override { platform::Diagnostics::reset(); }
     // A level object on its level clip, as the game screen makes it.
     LevelBase& enter() {
@@ -80,7 +80,8 @@ TEST_P(SaveTest, ARecordThatIsNotWholeChangesNothing) {
         {"a text for a number", [](Record& r) { r["TIMECNT"] = "480"; }},
         {"CFRAME 0", [](Record& r) { r["CFRAME"] = 0; }},
         {"CFRAME 99", [](Record& r) { r["CFRAME"] = 99; }},
-        {"an id twice", [](Record& r) {
+        {"an id twice",
+         [](Record& r) {
              r["GAME_Arr"] = List{1, 1};
              r["OBJECTTAKE_ARR"].list()[1] = List{"", 1};
          }},
@@ -88,7 +89,10 @@ TEST_P(SaveTest, ARecordThatIsNotWholeChangesNothing) {
         {"a flag of 2", [](Record& r) { r["HIT_ARR"].list()[1] = 2; }},
         {"a negative score", [](Record& r) { r["Score"] = -1; }},
         {"a score past 32 bits", [](Record& r) { r["Score"] = std::int64_t{2147483648}; }},
-        {"a bad arrow label", [](Record& r) { r["Btn_Nav_Array"].list()[1] = List{"a99", 0, 0, 0}; }},
+        {"a bad arrow label",
+         [](Record& r) {
+             r["Btn_Nav_Array"].list()[1] = List{"a99", 0, 0, 0};
+         }},
         {"an open spot beyond the scene's", [](Record& r) { r["GME_TOPCOUNT"] = 40; }},
     };
     l.HIT_ARR[1] = 1;

@@ -12,7 +12,7 @@ namespace {
 using platform::ClipRef;
 
 class ShellTest : public ::testing::Test, public gametest::Game {
-protected:
+  protected:
     void SetUp() override { platform::Diagnostics::reset(); }
     void TearDown() override {
         main.reset();
