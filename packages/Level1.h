@@ -7,7 +7,7 @@
 namespace roomescape {
 
 class Level1 final : public LevelBase {
-public:
+  public:
     // The level's own data (Level1_data.cpp).
     static const LevelData& data();
     Level1(MainClass& app, platform::ClipRef levelClip);

@@ -7,7 +7,7 @@
 namespace roomescape {
 
 class Level2 final : public LevelBase {
-public:
+  public:
     // The level's own data (Level2_data.cpp).
     static const LevelData& data();
     Level2(MainClass& app, platform::ClipRef levelClip);

@@ -7,7 +7,7 @@
 namespace roomescape {
 
 class Level3 final : public LevelBase {
-public:
+  public:
     // The level's own data (Level3_data.cpp).
     static const LevelData& data();
     Level3(MainClass& app, platform::ClipRef levelClip);

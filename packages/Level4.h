@@ -7,7 +7,7 @@
 namespace roomescape {
 
 class Level4 final : public LevelBase {
-public:
+  public:
     // The level's own data (Level4_data.cpp).
     static const LevelData& data();
     Level4(MainClass& app, platform::ClipRef levelClip);

@@ -7,7 +7,7 @@
 namespace roomescape {
 
 class Level5 final : public LevelBase {
-public:
+  public:
     // The level's own data (Level5_data.cpp).
     static const LevelData& data();
     Level5(MainClass& app, platform::ClipRef levelClip);

@@ -7,7 +7,7 @@
 namespace roomescape {
 
 class Level6 final : public LevelBase {
-public:
+  public:
     // The level's own data (Level6_data.cpp).
     static const LevelData& data();
     Level6(MainClass& app, platform::ClipRef levelClip);

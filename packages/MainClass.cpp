@@ -52,9 +52,13 @@ void MainClass::StageInit() {
     GAME_START_FUN();
 }
 
-void MainClass::handleActivate() { services_.app.setKeepAwake(true); }
+void MainClass::handleActivate() {
+    services_.app.setKeepAwake(true);
+}
 
-void MainClass::onInvoke() { services_.app.invoke.remove(this, &MainClass::onInvoke); }
+void MainClass::onInvoke() {
+    services_.app.invoke.remove(this, &MainClass::onInvoke);
+}
 
 void MainClass::GAME_START_FUN() {
     bind(this, GAME_MC,
@@ -65,7 +69,9 @@ void MainClass::GAME_START_FUN() {
           {"a5", &MainClass::GAME_PROCESS_FUN}});
 }
 
-ClipRef MainClass::mainloadmc() const { return GAME_MC->child("mainloadmc"); }
+ClipRef MainClass::mainloadmc() const {
+    return GAME_MC->child("mainloadmc");
+}
 
 void MainClass::MAIN_LOADER_FUN() {
     GAME_MC->gotoAndStop("a1");
@@ -80,7 +86,8 @@ void MainClass::loader_FUN1() {
     preloadInterstitialAd();
     mainloadmc()->gotoAndStop("a1");
     if (!onLoaderStart) {
-        stage_.scheduler().after(1000, [this] { mainloadmc()->gotoAndPlay("a2"); }, lifetime());
+        stage_.scheduler().after(
+            1000, [this] { mainloadmc()->gotoAndPlay("a2"); }, lifetime());
     }
 }
 
@@ -133,12 +140,20 @@ void MainClass::PrivacyBtnFun(Event&) {
     services_.links.open(constants::kPrivacyPage, "_blank");
 }
 
-void MainClass::rateBtnFun(Event&) { playSound("Button"); }
+void MainClass::rateBtnFun(Event&) {
+    playSound("Button");
+}
 
-void MainClass::playSound(const std::string& name) { services_.sound.play(name); }
+void MainClass::playSound(const std::string& name) {
+    services_.sound.play(name);
+}
 
-void MainClass::Main_DisabledFunc() { stage_.setInputLocked(true); }
-void MainClass::Main_EnabledFunc() { stage_.setInputLocked(false); }
+void MainClass::Main_DisabledFunc() {
+    stage_.setInputLocked(true);
+}
+void MainClass::Main_EnabledFunc() {
+    stage_.setInputLocked(false);
+}
 
 void MainClass::HINT_CHECK_FUN() {
     if (!HINT_PRESSED) return;
@@ -161,7 +176,9 @@ void MainClass::GAME_PROCESS_FUN() {
     GAME_AD_FUN();
 }
 
-void MainClass::LOADPANCLIP_1() { LOADPANCLIP->gotoAndStop("a1"); }
+void MainClass::LOADPANCLIP_1() {
+    LOADPANCLIP->gotoAndStop("a1");
+}
 
 void MainClass::GAMELEVEL_START_FUN() {
     GAME_MC->gotoAndStop("a5");
@@ -190,22 +207,41 @@ void MainClass::createLevel(int k, std::unique_ptr<L>& slot) {
     slot = std::make_unique<L>(*this, levelClip);
 }
 
-void MainClass::LEVEL_1_FUN() { createLevel(1, Obj1); }
-void MainClass::LEVEL_2_FUN() { createLevel(2, Obj2); }
-void MainClass::LEVEL_3_FUN() { createLevel(3, Obj3); }
-void MainClass::LEVEL_4_FUN() { createLevel(4, Obj4); }
-void MainClass::LEVEL_5_FUN() { createLevel(5, Obj5); }
-void MainClass::LEVEL_6_FUN() { createLevel(6, Obj6); }
+void MainClass::LEVEL_1_FUN() {
+    createLevel(1, Obj1);
+}
+void MainClass::LEVEL_2_FUN() {
+    createLevel(2, Obj2);
+}
+void MainClass::LEVEL_3_FUN() {
+    createLevel(3, Obj3);
+}
+void MainClass::LEVEL_4_FUN() {
+    createLevel(4, Obj4);
+}
+void MainClass::LEVEL_5_FUN() {
+    createLevel(5, Obj5);
+}
+void MainClass::LEVEL_6_FUN() {
+    createLevel(6, Obj6);
+}
 
 LevelBase* MainClass::levelObject(int k) const {
     switch (k) {
-        case 1: return Obj1.get();
-        case 2: return Obj2.get();
-        case 3: return Obj3.get();
-        case 4: return Obj4.get();
-        case 5: return Obj5.get();
-        case 6: return Obj6.get();
-        default: return nullptr;
+        case 1:
+            return Obj1.get();
+        case 2:
+            return Obj2.get();
+        case 3:
+            return Obj3.get();
+        case 4:
+            return Obj4.get();
+        case 5:
+            return Obj5.get();
+        case 6:
+            return Obj6.get();
+        default:
+            return nullptr;
     }
 }
 
@@ -223,13 +259,26 @@ void MainClass::dropLevelObject(int k) {
         retired_.push_back(std::move(slot));
     };
     switch (k) {
-        case 1: retire(Obj1); break;
-        case 2: retire(Obj2); break;
-        case 3: retire(Obj3); break;
-        case 4: retire(Obj4); break;
-        case 5: retire(Obj5); break;
-        case 6: retire(Obj6); break;
-        default: break;
+        case 1:
+            retire(Obj1);
+            break;
+        case 2:
+            retire(Obj2);
+            break;
+        case 3:
+            retire(Obj3);
+            break;
+        case 4:
+            retire(Obj4);
+            break;
+        case 5:
+            retire(Obj5);
+            break;
+        case 6:
+            retire(Obj6);
+            break;
+        default:
+            break;
     }
 }
 
@@ -309,7 +358,9 @@ void MainClass::No_Tween(Event& e) {
     e.currentTarget->off(platform::EventType::Tap, this, &MainClass::No_Tween);
 }
 
-void MainClass::Level_next() { GAME_MC->gotoAndStop("a4"); }
+void MainClass::Level_next() {
+    GAME_MC->gotoAndStop("a4");
+}
 
 // ---------------------------------------------------------------------------------------------
 // End-of-level clip (its sequence is the door's and comes with the level end)
@@ -320,7 +371,9 @@ void MainClass::GAME_AD_FUN() {
     bind(this, ADSCLIP, {{"a1", &MainClass::ADSCLIP_1}, {"a2", &MainClass::ADSCLIP_2}});
 }
 
-void MainClass::ADSCLIP_1() { ADSCLIP->gotoAndStop("a1"); }
+void MainClass::ADSCLIP_1() {
+    ADSCLIP->gotoAndStop("a1");
+}
 
 void MainClass::ADSCLIP_2() {
     ADSCLIP->gotoAndStop("a2");
@@ -328,7 +381,9 @@ void MainClass::ADSCLIP_2() {
     bind(this, ADS_SUBCLIP, {{"a1", &MainClass::ADS_SUBCLIP_1}});
 }
 
-void MainClass::ADS_SUBCLIP_1() { ADS_SUBCLIP->gotoAndStop("a1"); }
+void MainClass::ADS_SUBCLIP_1() {
+    ADS_SUBCLIP->gotoAndStop("a1");
+}
 
 void MainClass::PlayGoFun() {
     // The loader: the play page follows 700 ms after the request, unless the loader's own end

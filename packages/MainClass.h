@@ -30,7 +30,7 @@ class Level5;
 class Level6;
 
 class MainClass : public platform::ScopeOwner {
-public:
+  public:
     MainClass(platform::Stage& stage, platform::Services& services);
     ~MainClass();
     MainClass(const MainClass&) = delete;
@@ -156,7 +156,7 @@ public:
     bool OnAdComplete = false;
     bool addisposed = false;
 
-private:
+  private:
     template <class L>
     void createLevel(int k, std::unique_ptr<L>& slot);
     void onAdEvent(const platform::AdEvent& e);

@@ -7,7 +7,8 @@
 namespace roomescape::constants {
 
 // The privacy-policy page of our own web site.
-inline constexpr std::string_view kPrivacyPage = "https://roomescape.games/page/privacy-policy.html";
+inline constexpr std::string_view kPrivacyPage =
+    "https://roomescape.games/page/privacy-policy.html";
 
 // One walkthrough video per level; index 0 is unused.
 inline constexpr std::array<std::string_view, 7> kWalkthroughs = {

@@ -19,7 +19,7 @@ namespace replay {
 using Record = std::map<std::string, platform::Value, std::less<>>;
 
 class Game {
-public:
+  public:
     virtual ~Game() = default;
     // The save record of the level object on the game screen, as it would be written now
     // (without writing); nullopt when no level is on the game screen.

@@ -14,7 +14,7 @@ using roomescape::LevelBase;
 using roomescape::MainClass;
 
 class GameAdapter final : public replay::Game {
-public:
+  public:
     GameAdapter(platform::Stage& stage, platform::Services& services)
         : stage_(stage), main_(stage, services) {
         // The root reaches the stage right after the app object is made.
@@ -63,17 +63,19 @@ public:
             if (!l) continue;
             std::set<int> seen;
             for (int id : l->GAME_Arr) {
-                const std::string where = "level " + std::to_string(k) + ": GAME_Arr holds " +
-                                          std::to_string(id);
-                if (id < 1 || id > l->GAME_Total) out.push_back(where + ", outside 1.." + std::to_string(l->GAME_Total));
-                else if (l->OBJECTTAKE_ARR[static_cast<std::size_t>(id)] != 1) out.push_back(where + " without its take flag");
+                const std::string where =
+                    "level " + std::to_string(k) + ": GAME_Arr holds " + std::to_string(id);
+                if (id < 1 || id > l->GAME_Total)
+                    out.push_back(where + ", outside 1.." + std::to_string(l->GAME_Total));
+                else if (l->OBJECTTAKE_ARR[static_cast<std::size_t>(id)] != 1)
+                    out.push_back(where + " without its take flag");
                 if (!seen.insert(id).second) out.push_back(where + " twice");
             }
         }
         return out;
     }
 
-private:
+  private:
     std::string label() const { return main_.GAME_MC->currentLabel(); }
 
     template <class Done>
@@ -104,8 +106,8 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    return replay::replayMain(argc, argv,
-                              {ROOMESCAPE_ASSETS_DIR, [](platform::Stage& stage, platform::Services& s) {
-                                   return std::make_unique<GameAdapter>(stage, s);
-                               }});
+    return replay::replayMain(
+        argc, argv, {ROOMESCAPE_ASSETS_DIR, [](platform::Stage& stage, platform::Services& s) {
+                         return std::make_unique<GameAdapter>(stage, s);
+                     }});
 }

@@ -18,12 +18,12 @@ namespace {
 
 // Our own draws from the raw engine, so a seed means the same run with any standard library.
 class Dice {
-public:
+  public:
     explicit Dice(std::uint64_t seed) : engine_(seed) {}
     std::uint64_t below(std::uint64_t n) { return n == 0 ? 0 : engine_() % n; }
     double unit() { return static_cast<double>(engine_() >> 11) / 9007199254740992.0; }
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 
@@ -34,8 +34,7 @@ void collectArmed(const ClipRef& c, std::vector<ClipRef>& out) {
 }
 
 Point pointOn(const ClipRef& c, Dice& dice) {
-    const platform::Rect b =
-        c->stageBounds().intersected({0, 0, Stage::kWidth, Stage::kHeight});
+    const platform::Rect b = c->stageBounds().intersected({0, 0, Stage::kWidth, Stage::kHeight});
     if (b.isEmpty()) return {-1, -1};
     return {b.left + dice.unit() * b.width(), b.top + dice.unit() * b.height()};
 }
@@ -59,7 +58,9 @@ MonkeyResult runMonkey(Session& session, std::uint64_t events, std::uint64_t see
     MonkeyResult result;
     Dice dice(seed);
     if (level > 0) {
-        if (!session.game().enterLevel(level)) out << "monkey: the game cannot enter level " << level << "; starting where it stands\n";
+        if (!session.game().enterLevel(level))
+            out << "monkey: the game cannot enter level " << level
+                << "; starting where it stands\n";
     } else {
         session.game().goToLevelSelect();
     }
@@ -81,7 +82,8 @@ MonkeyResult runMonkey(Session& session, std::uint64_t events, std::uint64_t see
             }
         } else if (roll < 55) {
             const Point p{dice.unit() * Stage::kWidth, dice.unit() * Stage::kHeight};
-            event = "tap at " + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
+            event = "tap at " + std::to_string(static_cast<int>(p.x)) + "," +
+                    std::to_string(static_cast<int>(p.y));
             tapAt(stage, p);
         } else if (roll < 62) {
             const Point p{dice.unit() * Stage::kWidth, dice.unit() * Stage::kHeight};
@@ -95,11 +97,15 @@ MonkeyResult runMonkey(Session& session, std::uint64_t events, std::uint64_t see
         } else if (roll < 66) {
             const std::uint64_t k = dice.below(3);
             event = k == 0 ? "key back" : k == 1 ? "key menu" : "key search";
-            session.app().sendKey(k == 0 ? platform::Key::Back : k == 1 ? platform::Key::Menu : platform::Key::Search);
+            session.app().sendKey(k == 0   ? platform::Key::Back
+                                  : k == 1 ? platform::Key::Menu
+                                           : platform::Key::Search);
         } else if (roll < 70) {
             event = session.app().active() ? "app deactivate" : "app activate";
-            if (session.app().active()) session.app().sendDeactivate();
-            else session.app().sendActivate();
+            if (session.app().active())
+                session.app().sendDeactivate();
+            else
+                session.app().sendActivate();
         } else if (roll < 73) {
             event = session.network().up() ? "network down" : "network up";
             session.network().setUp(!session.network().up());
@@ -126,7 +132,8 @@ MonkeyResult runMonkey(Session& session, std::uint64_t events, std::uint64_t see
         } else {
             ++result.failed;
             for (const auto& v : violations) {
-                out << "monkey: seed " << seed << " event " << n << " (" << event << "): " << v << '\n';
+                out << "monkey: seed " << seed << " event " << n << " (" << event << "): " << v
+                    << '\n';
             }
             return result;  // the first violation is the report; what follows would be noise
         }

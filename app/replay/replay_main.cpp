@@ -21,7 +21,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: roomescape-replay [--data-dir DIR] [--ads absent|unserved|empty|filled]\n"
     "                         [--network up|down] [--screenshots DIR] [--art DIR] SCRIPT...\n"
-    "       roomescape-replay [--data-dir DIR] [--art DIR] --monkey EVENTS [--seed N] [--level K]\n";
+    "       roomescape-replay [--data-dir DIR] [--art DIR] --monkey EVENTS [--seed N] [--level "
+    "K]\n";
 
 int usageError(const std::string& what) {
     std::cerr << "roomescape-replay: " << what << '\n' << kUsage;
@@ -59,11 +60,15 @@ int parseArgs(int argc, char** argv, Args& a) {
             arg == "--art" || arg == "--monkey" || arg == "--seed" || arg == "--level") {
             const char* v = value(arg.c_str());
             if (!v) return usageError(arg + " needs a value");
-            if (arg == "--data-dir") a.options.dataDir = v;
-            else if (arg == "--screenshots") a.options.screenshotsDir = v;
-            else if (arg == "--art") a.artDir = v;
+            if (arg == "--data-dir")
+                a.options.dataDir = v;
+            else if (arg == "--screenshots")
+                a.options.screenshotsDir = v;
+            else if (arg == "--art")
+                a.artDir = v;
             else if (arg == "--ads") {
-                if (!platform::parseAdMode(v, &a.options.ads)) return usageError("bad --ads mode: " + std::string(v));
+                if (!platform::parseAdMode(v, &a.options.ads))
+                    return usageError("bad --ads mode: " + std::string(v));
             } else if (arg == "--network") {
                 if (std::strcmp(v, "up") != 0 && std::strcmp(v, "down") != 0)
                     return usageError("--network takes up or down");
@@ -73,7 +78,8 @@ int parseArgs(int argc, char** argv, Args& a) {
             } else if (arg == "--seed") {
                 if (!parseCount(v, 0, &a.seed)) return usageError("bad --seed");
             } else if (arg == "--level") {
-                if (!parseCount(v, 1, &a.level) || a.level > 6) return usageError("--level takes 1 to 6");
+                if (!parseCount(v, 1, &a.level) || a.level > 6)
+                    return usageError("--level takes 1 to 6");
             }
         } else if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
@@ -160,7 +166,8 @@ int replayMain(int argc, char** argv, const GameBuild& build) {
     const auto wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::steady_clock::now() - wallStart)
                             .count();
-    std::cout << "time: virtual " << session.clock().now() / 1000 << " ms, wall " << wallMs << " ms\n";
+    std::cout << "time: virtual " << session.clock().now() / 1000 << " ms, wall " << wallMs
+              << " ms\n";
     std::cout << passed << " passed, " << failed << " failed\n";
     return failed == 0 ? 0 : 1;
 }

@@ -1,8 +1,8 @@
 #include "app/replay/runner.h"
 
 #include <charconv>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <ostream>
 #include <sstream>
 
@@ -52,7 +52,8 @@ std::string quietReport(Stage& stage) {
     if (s.pendingDelays()) add(std::to_string(s.pendingDelays()) + " delays pending");
     if (s.runningTweens()) add(std::to_string(s.runningTweens()) + " tweens running");
     if (stage.anyClipPlaying(false)) add("clips playing");
-    if (stage.pendingScripts()) add(std::to_string(stage.pendingScripts()) + " frame scripts waiting");
+    if (stage.pendingScripts())
+        add(std::to_string(stage.pendingScripts()) + " frame scripts waiting");
     if (stage.inputLocked()) add("input locked");
     return out;
 }
@@ -157,14 +158,16 @@ void Runner::input(const Command& c) {
         session_.restart();
         return;
     }
-    const bool onClip = verb == "press" || verb == "release" || (verb == "tap" && c.words.size() == 2);
+    const bool onClip =
+        verb == "press" || verb == "release" || (verb == "tap" && c.words.size() == 2);
     if (session_.quit()) {
         // Nothing of the app runs any more; input to a clip is a failed check.
         if (onClip) fail(c, "a running app", "the app has quit");
         return;
     }
     if (verb == "tap" && c.words.size() == 3) {
-        const Point p{static_cast<double>(toInt(c.words[1])), static_cast<double>(toInt(c.words[2]))};
+        const Point p{static_cast<double>(toInt(c.words[1])),
+                      static_cast<double>(toInt(c.words[2]))};
         if (stage.pointerIsDown()) stage.pointerUp(p);
         stage.pointerDown(p);
         stage.pointerUp(p);
@@ -185,12 +188,14 @@ void Runner::input(const Command& c) {
         if (verb != "press") stage.pointerUp(p);
     } else if (verb == "key") {
         const std::string& k = c.words[1];
-        session_.app().sendKey(k == "back" ? platform::Key::Back
+        session_.app().sendKey(k == "back"   ? platform::Key::Back
                                : k == "menu" ? platform::Key::Menu
                                              : platform::Key::Search);
     } else if (verb == "app") {
-        if (c.words[1] == "deactivate") session_.app().sendDeactivate();
-        else session_.app().sendActivate();
+        if (c.words[1] == "deactivate")
+            session_.app().sendDeactivate();
+        else
+            session_.app().sendActivate();
     } else if (verb == "network") {
         session_.network().setUp(c.words[1] == "up");
     }
@@ -233,8 +238,10 @@ void Runner::expect(const Command& c) {
     Stage& stage = session_.stage();
     const std::string& what = w[1];
     auto check = [&](bool ok, const std::string& expected, const std::string& found) {
-        if (ok) pass();
-        else fail(c, expected, found);
+        if (ok)
+            pass();
+        else
+            fail(c, expected, found);
     };
     if (what == "locked" || what == "unlocked") {
         const bool locked = stage.inputLocked();
@@ -357,8 +364,10 @@ void Runner::dump(const Command& c) {
         out_ << k->path() << " frame=" << k->currentFrame() << " label=" << k->currentLabel()
              << " visible=" << (k->visible() ? 'y' : 'n') << " x=" << num(k->x())
              << " y=" << num(k->y()) << " bounds=";
-        if (b.isEmpty()) out_ << "none";
-        else out_ << num(b.left) << ',' << num(b.top) << ',' << num(b.right) << ',' << num(b.bottom);
+        if (b.isEmpty())
+            out_ << "none";
+        else
+            out_ << num(b.left) << ',' << num(b.top) << ',' << num(b.right) << ',' << num(b.bottom);
         if (k->isTextField()) out_ << " text=" << platform::Value(k->text()).describe();
         out_ << '\n';
         for (int i = k->numChildren() - 1; i >= 0; --i) stack.push_back(k->childAt(i));

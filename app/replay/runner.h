@@ -13,7 +13,7 @@
 namespace replay {
 
 class Runner {
-public:
+  public:
     Runner(Session& session, std::ostream& out);
 
     // Starts a new script: no base path.
@@ -23,7 +23,7 @@ public:
     int passed() const { return passed_; }
     int failed() const { return failed_; }
 
-private:
+  private:
     void pass() { ++passed_; }
     void fail(const Command& c, const std::string& expected, const std::string& found);
     std::string resolve(const std::string& path) const;

@@ -124,8 +124,12 @@ std::string usage(const std::string& cmd) {
         out += cmd;
         for (const auto& s : shape) {
             out += ' ';
-            out += s == "P" ? "PATH" : s == "N" ? "N" : s == "X" ? "X" : s == "W" ? "WORD"
-                 : s == "J" ? "VALUE" : s;
+            out += s == "P"   ? "PATH"
+                   : s == "N" ? "N"
+                   : s == "X" ? "X"
+                   : s == "W" ? "WORD"
+                   : s == "J" ? "VALUE"
+                              : s;
         }
     }
     return out;
@@ -164,7 +168,8 @@ std::optional<Command> parseLine(const std::string& text, const std::string& fil
     c.file = file;
     c.line = line;
     c.source = text.substr(0, end);
-    while (!c.source.empty() && (c.source.back() == ' ' || c.source.back() == '\r')) c.source.pop_back();
+    while (!c.source.empty() && (c.source.back() == ' ' || c.source.back() == '\r'))
+        c.source.pop_back();
     const bool json = !shape->empty() && shape->back() == "J";
     const std::size_t fixed = json ? shape->size() : tokens.size() - 1;
     for (std::size_t i = 0; i <= fixed && i < tokens.size(); ++i) {
@@ -174,7 +179,8 @@ std::optional<Command> parseLine(const std::string& text, const std::string& fil
     if (json) {
         // The value is JSON as written: from its first token to the end of the line.
         c.rest = text.substr(tokens[fixed].start, end - tokens[fixed].start);
-        while (!c.rest.empty() && (c.rest.back() == ' ' || c.rest.back() == '\r')) c.rest.pop_back();
+        while (!c.rest.empty() && (c.rest.back() == ' ' || c.rest.back() == '\r'))
+            c.rest.pop_back();
     }
     return c;
 }

@@ -8,7 +8,8 @@ namespace replay {
 
 namespace {
 std::string makeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "roomescape-replay-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "roomescape-replay-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return {};
     return pattern;
 }

@@ -27,7 +27,7 @@ struct Options {
 };
 
 class Session {
-public:
+  public:
     Session(const platform::Library& art, const Options& options, GameFactory factory);
     ~Session();
     Session(const Session&) = delete;
@@ -51,7 +51,7 @@ public:
     const std::string& dataDir() const { return dataDir_; }
     const Options& options() const { return options_; }
 
-private:
+  private:
     void start();
     void stop();
 

@@ -45,24 +45,28 @@ using Owned = std::unique_ptr<T, SdlDeleter>;
 std::optional<platform::Key> keyOf(SDL_Keycode k) {
     switch (k) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return platform::Key::Back;
+        case SDLK_AC_BACK:
+            return platform::Key::Back;
         case SDLK_MENU:
         case SDLK_APPLICATION:
-        case SDLK_F10: return platform::Key::Menu;
+        case SDLK_F10:
+            return platform::Key::Menu;
         case SDLK_F3:
-        case SDLK_AC_SEARCH: return platform::Key::Search;
-        default: return std::nullopt;
+        case SDLK_AC_SEARCH:
+            return platform::Key::Search;
+        default:
+            return std::nullopt;
     }
 }
 
 class Window {
-public:
+  public:
     Window(const WindowConfig& config, const platform::Library& art)
         : config_(config), stage_(art, clock_), painter_(config.fontDir) {}
 
     int run();
 
-private:
+  private:
     bool open();
     void handle(const SDL_Event& e);
     Point toStage(int x, int y) const;
@@ -101,7 +105,8 @@ private:
 
 bool Window::open() {
     window_.reset(SDL_CreateWindow("roomescape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(Stage::kWidth), static_cast<int>(Stage::kHeight),
+                                   static_cast<int>(Stage::kWidth),
+                                   static_cast<int>(Stage::kHeight),
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) {
         platform::log(std::string("cannot open a window: ") + SDL_GetError());
@@ -157,15 +162,20 @@ void Window::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                case SDL_WINDOWEVENT_MINIMIZED: leaveForeground(); break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    leaveForeground();
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED:
                     if (!app_.active() && !adUp) app_.sendActivate();
                     present_ = true;
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
-                case SDL_WINDOWEVENT_SIZE_CHANGED: present_ = true; break;
-                default: break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    present_ = true;
+                    break;
+                default:
+                    break;
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -181,12 +191,15 @@ void Window::handle(const SDL_Event& e) {
             }
             stage_.pointerUp(toStage(e.button.x, e.button.y));
             break;
-        case SDL_MOUSEMOTION: updateCursor(e.motion.x, e.motion.y); break;
+        case SDL_MOUSEMOTION:
+            updateCursor(e.motion.x, e.motion.y);
+            break;
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
             if (auto k = keyOf(e.key.keysym.sym)) app_.sendKey(*k);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

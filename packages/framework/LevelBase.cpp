@@ -13,7 +13,9 @@ using platform::Value;
 using List = Value::List;
 
 namespace {
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
+std::size_t at(int i) {
+    return static_cast<std::size_t>(i);
+}
 }  // namespace
 
 LevelBase::LevelBase(MainClass& app, ClipRef levelClip, const LevelData& data)
@@ -26,8 +28,12 @@ LevelBase::LevelBase(MainClass& app, ClipRef levelClip, const LevelData& data)
 
 LevelBase::~LevelBase() = default;
 
-void LevelBase::DisabledFunc() { app_.Main_DisabledFunc(); }
-void LevelBase::EnabledFunc() { app_.Main_EnabledFunc(); }
+void LevelBase::DisabledFunc() {
+    app_.Main_DisabledFunc();
+}
+void LevelBase::EnabledFunc() {
+    app_.Main_EnabledFunc();
+}
 
 void LevelBase::rebuildArrows() {
     ARROW_BTN_ARRAY = {levelChild("LeftBtn"), levelChild("RightBtn"), levelChild("UpBtn"),
@@ -89,16 +95,22 @@ void LevelBase::Level_process() {
         const std::string label = "a" + std::to_string(n);
         const int frame = GAME_LEVEL->frameOf(label);
         if (frame == 0) {
-            if (GAME_LEVEL.isSet()) platform::Diagnostics::report("no label " + label + " in " + GAME_LEVEL->path());
+            if (GAME_LEVEL.isSet())
+                platform::Diagnostics::report("no label " + label + " in " + GAME_LEVEL->path());
             continue;
         }
-        GAME_LEVEL->addFrameScript(frame, [this, n] { FRAME_FUN(n); }, lifetime());
+        GAME_LEVEL->addFrameScript(
+            frame, [this, n] { FRAME_FUN(n); }, lifetime());
     }
     const int final = GAME_LEVEL->frameOf("FinalPage");
-    if (final != 0) GAME_LEVEL->addFrameScript(final, [this] { FINAL_PAGE_FUN(); }, lifetime());
+    if (final != 0)
+        GAME_LEVEL->addFrameScript(
+            final, [this] { FINAL_PAGE_FUN(); }, lifetime());
 }
 
-void LevelBase::FRAME_FUN(int scene) { CFRAME = scene; }
+void LevelBase::FRAME_FUN(int scene) {
+    CFRAME = scene;
+}
 
 void LevelBase::START_PAGE_FUN() {
     startPageRan_ = true;
@@ -151,8 +163,12 @@ void LevelBase::INITFUN() {
     Inventrys_Fun();
 }
 
-void LevelBase::rateBtnFun(platform::Event&) { playSound("Button"); }
-void LevelBase::playSound(const std::string& name) { app_.playSound(name); }
+void LevelBase::rateBtnFun(platform::Event&) {
+    playSound("Button");
+}
+void LevelBase::playSound(const std::string& name) {
+    app_.playSound(name);
+}
 
 // ---------------------------------------------------------------------------------------------
 // The save record
@@ -210,16 +226,19 @@ Record LevelBase::saveRecord() const {
     r["GME_IN_WIN_ARR"] = withPlaceholder(GME_IN_WIN_ARR);
     List rules{Value("")};
     for (std::size_t w = 1; w < GME_IN_WIN_OBJ_ARR.size(); ++w) {
-        rules.emplace_back(List{ints(GME_IN_WIN_OBJ_ARR[w].kinds), ints(GME_IN_WIN_OBJ_ARR[w].refs)});
+        rules.emplace_back(
+            List{ints(GME_IN_WIN_OBJ_ARR[w].kinds), ints(GME_IN_WIN_OBJ_ARR[w].refs)});
     }
     r["GME_IN_WIN_OBJ_ARR"] = std::move(rules);
     List takes{Value("")};
-    for (std::size_t i = 1; i < OBJECTTAKE_ARR.size(); ++i) takes.emplace_back(List{Value(""), Value(OBJECTTAKE_ARR[i])});
+    for (std::size_t i = 1; i < OBJECTTAKE_ARR.size(); ++i)
+        takes.emplace_back(List{Value(""), Value(OBJECTTAKE_ARR[i])});
     r["OBJECTTAKE_ARR"] = std::move(takes);
     r["HIT_ARR"] = withPlaceholder(HIT_ARR);
     r["TIMECNT"] = TIMECNT;
     r["Score"] = Score;
-    for (int n : data_.completeKeys) r["COMPLETE_ARR" + std::to_string(n)] = withPlaceholder(COMPLETE_ARR[at(n)]);
+    for (int n : data_.completeKeys)
+        r["COMPLETE_ARR" + std::to_string(n)] = withPlaceholder(COMPLETE_ARR[at(n)]);
     for (int n : data_.zoomCompleteKeys) {
         List rows{Value("")};
         for (std::size_t k = 1; k < ZOOM_COMPLETE_ARR[at(n)].size(); ++k) {
@@ -240,7 +259,7 @@ Record LevelBase::saveRecord() const {
 namespace {
 
 class Reader {
-public:
+  public:
     explicit Reader(const Record& r) : r_(r) {}
     std::optional<std::string> problem;
 
@@ -281,7 +300,7 @@ public:
         return out;
     }
 
-private:
+  private:
     const Record& r_;
 };
 
@@ -315,15 +334,19 @@ std::optional<std::string> LevelBase::loadRecord(const Record& rec) {
         std::set<std::int64_t> seen;
         for (const Value& id : v->asList()) {
             if (!in.intIn(id, 1, d.items, "GAME_Arr entry")) return in.problem;
-            if (!seen.insert(id.asInt()).second) return "GAME_Arr holds " + id.describe() + " twice";
+            if (!seen.insert(id.asInt()).second)
+                return "GAME_Arr holds " + id.describe() + " twice";
             held.push_back(static_cast<int>(id.asInt()));
         }
     }
-    if (const Value* v = in.key("ARROW_BTN_ARRAY"); v && !v->isList()) return "ARROW_BTN_ARRAY is not a list";
+    if (const Value* v = in.key("ARROW_BTN_ARRAY"); v && !v->isList())
+        return "ARROW_BTN_ARRAY is not a list";
 
-    const auto hits = in.key("HIT_ARR") ? in.flags(*in.key("HIT_ARR"), at(d.hits), "HIT_ARR") : std::nullopt;
+    const auto hits =
+        in.key("HIT_ARR") ? in.flags(*in.key("HIT_ARR"), at(d.hits), "HIT_ARR") : std::nullopt;
     std::vector<int> takes{0};
-    if (const Value* v = in.key("OBJECTTAKE_ARR"); v && in.oneBased(*v, at(d.items), "OBJECTTAKE_ARR")) {
+    if (const Value* v = in.key("OBJECTTAKE_ARR");
+        v && in.oneBased(*v, at(d.items), "OBJECTTAKE_ARR")) {
         for (std::size_t i = 1; i <= at(d.items); ++i) {
             const std::string where = "OBJECTTAKE_ARR[" + std::to_string(i) + "]";
             const auto row = in.flags((*v)[i], 1, where);
@@ -376,7 +399,8 @@ std::optional<std::string> LevelBase::loadRecord(const Record& rec) {
                 if (e.isText() && e.asText().size() >= 2 && e.asText()[0] == 'a') {
                     const std::string digits = e.asText().substr(1);
                     scene = digits.find_first_not_of("0123456789") == std::string::npos &&
-                            digits.size() < 3 && std::stoi(digits) >= 1 && std::stoi(digits) <= d.scenes();
+                            digits.size() < 3 && std::stoi(digits) >= 1 &&
+                            std::stoi(digits) <= d.scenes();
                 }
                 if (!none && !scene) {
                     in.fail("Btn_Nav_Array[" + std::to_string(i) + "] holds " + e.describe());
@@ -390,17 +414,20 @@ std::optional<std::string> LevelBase::loadRecord(const Record& rec) {
         if (!(*v == mine.at("GME_IN_WIN_ARR"))) in.fail("GME_IN_WIN_ARR is not this level's");
     }
     if (const Value* v = in.key("GME_IN_WIN_OBJ_ARR")) {
-        if (!(*v == mine.at("GME_IN_WIN_OBJ_ARR"))) in.fail("GME_IN_WIN_OBJ_ARR is not this level's");
+        if (!(*v == mine.at("GME_IN_WIN_OBJ_ARR")))
+            in.fail("GME_IN_WIN_OBJ_ARR is not this level's");
     }
     if (d.gameCompleteKey) {
-        if (const Value* v = in.key("GameComplete"); v && !v->isBool()) in.fail("GameComplete is not a boolean");
+        if (const Value* v = in.key("GameComplete"); v && !v->isBool())
+            in.fail("GameComplete is not a boolean");
     }
     for (const auto& [k, value] : d.constantKeys) {
         if (const Value* v = in.key(k); v && !(*v == value)) in.fail(k + " is " + v->describe());
     }
     if (in.problem) return in.problem;
     for (int id : held) {
-        if (takes[at(id)] != 1) return "GAME_Arr holds " + std::to_string(id) + " without its take flag";
+        if (takes[at(id)] != 1)
+            return "GAME_Arr holds " + std::to_string(id) + " without its take flag";
     }
 
     // Every check passed: now the fields change.

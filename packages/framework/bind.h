@@ -25,7 +25,8 @@ void bind(T* owner, const platform::ClipRef& clip,
             }
             continue;
         }
-        clip->addFrameScript(frame, [owner, f = fn] { (owner->*f)(); }, owner->lifetime());
+        clip->addFrameScript(
+            frame, [owner, f = fn] { (owner->*f)(); }, owner->lifetime());
     }
 }
 

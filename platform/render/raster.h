@@ -93,11 +93,11 @@ using Coverage = std::vector<Span>;
 // between the edges a row comes out in runs: the inside of a shape is one span per row and the
 // hole of a frame none.
 class Rasterizer {
-public:
+  public:
     // Appends the outline's coverage within the target to `out`, row by row.
     void cover(const Path& path, FillRule rule, const Target& target, Coverage& out);
 
-private:
+  private:
     struct Edge {
         double y0, y1;  // y0 < y1
         double x0;      // x at y0

@@ -22,7 +22,7 @@
 namespace platform {
 
 class Renderer {
-public:
+  public:
     static constexpr const char* kDefaultFontDir = "/usr/share/fonts/truetype/dejavu";
 
     // Reads DejaVuSans.ttf and DejaVuSans-Bold.ttf from `fontDir`. Without them the renderer
@@ -41,7 +41,7 @@ public:
     // Laid-out texts kept for the next frames.
     std::size_t cachedTexts() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -15,7 +15,7 @@
 namespace platform::raster {
 
 class ShapeCache {
-public:
+  public:
     enum class Part { Fill, Stroke };
 
     // The coverage of the shape's fill or stroke seen through m on the target.
@@ -24,7 +24,7 @@ public:
     void endFrame();
     std::size_t size() const { return entries_.size(); }
 
-private:
+  private:
     struct Entry {
         Coverage spans;
         std::uint64_t frame = 0;

@@ -38,7 +38,7 @@ struct Box {
 };
 
 class Painter {
-public:
+  public:
     // Reads DejaVuSans.ttf and DejaVuSans-Bold.ttf from the folder. When they cannot be read,
     // one line goes to the log and every text is skipped.
     explicit Painter(const std::string& fontDir);
@@ -54,7 +54,7 @@ public:
     void endFrame();
     std::size_t cachedTexts() const { return blocks_.size(); }
 
-private:
+  private:
     struct Line {
         int width = 0, height = 0;
         std::vector<std::uint8_t> coverage;  // width x height, 0..255

@@ -29,8 +29,7 @@ bool inPolygon(const std::vector<Point>& pts, Point p) {
     for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
         const Point& a = pts[i];
         const Point& b = pts[j];
-        if ((a.y > p.y) != (b.y > p.y) &&
-            p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
             inside = !inside;
         }
     }
@@ -65,7 +64,8 @@ bool onOutline(const Shape& s, Point p) {
                 if (segmentDistance(s.points[j], s.points[i], p) <= half) return true;
             }
             return false;
-        case Shape::Kind::Caption: return false;
+        case Shape::Kind::Caption:
+            return false;
     }
     return false;
 }
@@ -99,14 +99,18 @@ Rect Shape::area() const {
 
 bool Shape::contains(Point p) const {
     switch (kind) {
-        case Kind::Rect: return inRoundedRect(x, y, w, h, radius, p);
-        case Kind::Ellipse: return inEllipse(x, y, w, h, p);
+        case Kind::Rect:
+            return inRoundedRect(x, y, w, h, radius, p);
+        case Kind::Ellipse:
+            return inEllipse(x, y, w, h, p);
         case Kind::Frame:
             return inRoundedRect(x, y, w, h, 0, p) &&
                    !inRoundedRect(x + thickness, y + thickness, w - 2 * thickness,
                                   h - 2 * thickness, 0, p);
-        case Kind::Polygon: return points.size() >= 3 && inPolygon(points, p);
-        case Kind::Caption: return false;
+        case Kind::Polygon:
+            return points.size() >= 3 && inPolygon(points, p);
+        case Kind::Caption:
+            return false;
     }
     return false;
 }

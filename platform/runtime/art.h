@@ -91,18 +91,18 @@ struct ClipDef {
     std::string name;
     std::string file;  // where it was defined, for messages
     int frames = 1;
-    std::vector<FrameLabel> labels;  // in frame order, at most one per frame
-    std::vector<Shape> shapes;       // drawn in order, below the children
-    std::vector<Placement> children; // stacking order: first is lowest
-    bool autoplay = false;  // a decoration that starts playing when created
-    bool loop = false;      // a decoration that goes back to frame 1 after its last frame
+    std::vector<FrameLabel> labels;   // in frame order, at most one per frame
+    std::vector<Shape> shapes;        // drawn in order, below the children
+    std::vector<Placement> children;  // stacking order: first is lowest
+    bool autoplay = false;            // a decoration that starts playing when created
+    bool loop = false;                // a decoration that goes back to frame 1 after its last frame
 
-    int frameOf(std::string_view label) const;  // 0 when the clip has no such label
-    const FrameLabel* labelAt(int frame) const;   // the label on exactly that frame
+    int frameOf(std::string_view label) const;   // 0 when the clip has no such label
+    const FrameLabel* labelAt(int frame) const;  // the label on exactly that frame
 };
 
 class Library {
-public:
+  public:
     const ClipDef* find(std::string_view name) const;
     const ClipDef* root() const { return root_; }
     const std::vector<std::unique_ptr<ClipDef>>& clips() const { return clips_; }
@@ -114,7 +114,7 @@ public:
     // The def every text field and every gone clip uses: one empty frame.
     static const ClipDef& emptyDef();
 
-private:
+  private:
     std::vector<std::unique_ptr<ClipDef>> clips_;
     std::unordered_map<std::string, ClipDef*> byName_;
     const ClipDef* root_ = nullptr;

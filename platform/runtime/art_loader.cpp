@@ -636,7 +636,7 @@ std::string joinPath(std::vector<PathStep>::const_iterator from,
 // nlohmann keeps one value of a key given twice in an object and drops the other without a
 // word, which would hide a symbol or a label defined twice; the parse watches for it.
 class DuplicateKeyWatch {
-public:
+  public:
     void see(Json::parse_event_t event, const Json& parsed) {
         using Event = Json::parse_event_t;
         switch (event) {
@@ -660,7 +660,7 @@ public:
     // The way to the first key given twice, if any.
     const std::optional<std::vector<PathStep>>& duplicate() const { return duplicate_; }
 
-private:
+  private:
     struct Level {
         bool object = true;
         std::set<std::string> keys;

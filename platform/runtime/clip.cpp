@@ -86,8 +86,12 @@ std::string Clip::path() const {
 // ---------------------------------------------------------------------------------------------
 // Timeline
 
-int Clip::currentFrame() const { return live("currentFrame") ? frame_ : 0; }
-int Clip::totalFrames() const { return live("totalFrames") ? def_->frames : 0; }
+int Clip::currentFrame() const {
+    return live("currentFrame") ? frame_ : 0;
+}
+int Clip::totalFrames() const {
+    return live("totalFrames") ? def_->frames : 0;
+}
 
 std::string Clip::currentLabel() const {
     if (!live("currentLabel")) return {};
@@ -113,7 +117,9 @@ int Clip::frameOf(std::string_view label) const {
     return live("frameOf") ? def_->frameOf(label) : 0;
 }
 
-bool Clip::isPlaying() const { return alive_ && playing_; }
+bool Clip::isPlaying() const {
+    return alive_ && playing_;
+}
 
 void Clip::setPlaying(bool p) {
     if (playing_ == p) return;
@@ -128,8 +134,12 @@ void Clip::stop() {
     if (live("stop")) setPlaying(false);
 }
 
-void Clip::gotoAndStop(int frame) { moveTo(frame, false, "gotoAndStop"); }
-void Clip::gotoAndPlay(int frame) { moveTo(frame, true, "gotoAndPlay"); }
+void Clip::gotoAndStop(int frame) {
+    moveTo(frame, false, "gotoAndStop");
+}
+void Clip::gotoAndPlay(int frame) {
+    moveTo(frame, true, "gotoAndPlay");
+}
 
 void Clip::gotoAndStop(std::string_view label) {
     if (!live("gotoAndStop")) return;
@@ -166,9 +176,9 @@ void Clip::prevFrame() {
 void Clip::moveTo(int frame, bool playing, const char* op) {
     if (!live(op)) return;
     if (frame < 1 || frame > def_->frames) {
-        Diagnostics::report(std::string(op) + ": frame " + std::to_string(frame) +
-                            " outside 1.." + std::to_string(def_->frames) + " of " + def_->name +
-                            " (" + path() + ")");
+        Diagnostics::report(std::string(op) + ": frame " + std::to_string(frame) + " outside 1.." +
+                            std::to_string(def_->frames) + " of " + def_->name + " (" + path() +
+                            ")");
         return;
     }
     setPlaying(playing);
@@ -308,7 +318,9 @@ ClipRef Clip::childAt(int index) const {
     return children_[static_cast<std::size_t>(index)]->ref();
 }
 
-int Clip::numChildren() const { return live("numChildren") ? static_cast<int>(children_.size()) : 0; }
+int Clip::numChildren() const {
+    return live("numChildren") ? static_cast<int>(children_.size()) : 0;
+}
 
 int Clip::childIndex(const ClipRef& child) const {
     if (!live("childIndex")) return -1;
@@ -350,11 +362,21 @@ void Clip::raise(const ClipRef& child) {
 // ---------------------------------------------------------------------------------------------
 // Display
 
-double Clip::x() const { return live("x") ? x_ : 0; }
-double Clip::y() const { return live("y") ? y_ : 0; }
-double Clip::rotation() const { return live("rotation") ? rotation_ : 0; }
-double Clip::scaleX() const { return live("scaleX") ? scaleX_ : 0; }
-double Clip::scaleY() const { return live("scaleY") ? scaleY_ : 0; }
+double Clip::x() const {
+    return live("x") ? x_ : 0;
+}
+double Clip::y() const {
+    return live("y") ? y_ : 0;
+}
+double Clip::rotation() const {
+    return live("rotation") ? rotation_ : 0;
+}
+double Clip::scaleX() const {
+    return live("scaleX") ? scaleX_ : 0;
+}
+double Clip::scaleY() const {
+    return live("scaleY") ? scaleY_ : 0;
+}
 
 void Clip::invalidate() {
     for (Clip* c = this; c && c->boundsValid_; c = c->parent_) c->boundsValid_ = false;
@@ -392,23 +414,33 @@ void Clip::setScale(double sx, double sy) {
     if (parent_) parent_->invalidate();
 }
 
-bool Clip::visible() const { return live("visible") && visible_; }
+bool Clip::visible() const {
+    return live("visible") && visible_;
+}
 void Clip::setVisible(bool v) {
     if (!live("setVisible") || visible_ == v) return;
     visible_ = v;
-    if (parent_) parent_->invalidate();
-    else if (stage_) stage_->markDirty();
+    if (parent_)
+        parent_->invalidate();
+    else if (stage_)
+        stage_->markDirty();
 }
 
-bool Clip::handCursor() const { return live("handCursor") && handCursor_; }
+bool Clip::handCursor() const {
+    return live("handCursor") && handCursor_;
+}
 void Clip::setHandCursor(bool on) {
     if (live("setHandCursor")) handCursor_ = on;
 }
-bool Clip::tabEnabled() const { return live("tabEnabled") && tabEnabled_; }
+bool Clip::tabEnabled() const {
+    return live("tabEnabled") && tabEnabled_;
+}
 void Clip::setTabEnabled(bool on) {
     if (live("setTabEnabled")) tabEnabled_ = on;
 }
-bool Clip::tapsEnabled() const { return live("tapsEnabled") && tapsEnabled_; }
+bool Clip::tapsEnabled() const {
+    return live("tapsEnabled") && tapsEnabled_;
+}
 void Clip::setTapsEnabled(bool on) {
     if (live("setTapsEnabled")) tapsEnabled_ = on;
 }
@@ -468,13 +500,16 @@ void Clip::setProp(std::string_view key, Value v) {
 
 bool Clip::hasProp(std::string_view key) const {
     if (!live("hasProp")) return false;
-    return std::any_of(props_.begin(), props_.end(), [&](const auto& kv) { return kv.first == key; });
+    return std::any_of(props_.begin(), props_.end(),
+                       [&](const auto& kv) { return kv.first == key; });
 }
 
 // ---------------------------------------------------------------------------------------------
 // Coordinates, bounds and overlap
 
-Matrix Clip::localMatrix() const { return Matrix::compose(x_, y_, rotation_, scaleX_, scaleY_); }
+Matrix Clip::localMatrix() const {
+    return Matrix::compose(x_, y_, rotation_, scaleX_, scaleY_);
+}
 
 Matrix Clip::stageMatrix() const {
     Matrix m = localMatrix();
@@ -608,7 +643,9 @@ void Clip::clearEnterFrame() {
     enterFrame_.reset();
 }
 
-bool Clip::hasEnterFrame() const { return alive_ && enterFrame_ && enterFrame_->life.alive(); }
+bool Clip::hasEnterFrame() const {
+    return alive_ && enterFrame_ && enterFrame_->life.alive();
+}
 
 void Clip::onRemoved(Script fn, Lifetime life) {
     if (live("onRemoved")) onRemoved_.push_back({std::move(fn), life});

@@ -39,7 +39,7 @@ class Clip;
 class Stage;
 
 class ClipRef {
-public:
+  public:
     ClipRef() = default;
     ClipRef(std::nullptr_t) {}
     explicit ClipRef(const std::shared_ptr<Clip>& c) : p_(c) {}
@@ -57,7 +57,7 @@ public:
         return !a.p_.owner_before(b.p_) && !b.p_.owner_before(a.p_);
     }
 
-private:
+  private:
     std::weak_ptr<Clip> p_;
 };
 
@@ -85,7 +85,7 @@ struct Glow {
 };
 
 class Clip : public std::enable_shared_from_this<Clip> {
-public:
+  public:
     Clip(Stage* stage, const ClipDef& def, const Placement* placement);
     ~Clip();
     Clip(const Clip&) = delete;
@@ -192,8 +192,9 @@ public:
     // changes nothing. When the object is a ScopeOwner, the handler stops with its scope.
     template <class O, class M>
     void on(EventType type, O* obj, M fn) {
-        addListener(type, HandlerKey::named(obj, fn), [obj, fn](Event& e) { (obj->*fn)(e); },
-                    lifetimeOf(obj));
+        addListener(
+            type, HandlerKey::named(obj, fn), [obj, fn](Event& e) { (obj->*fn)(e); },
+            lifetimeOf(obj));
     }
     template <class O, class M>
     void off(EventType type, O* obj, M fn) {
@@ -218,7 +219,7 @@ public:
     // Runs once when the clip leaves the tree (its parent left its span, or an ancestor did).
     void onRemoved(Script fn, Lifetime life = {});
 
-private:
+  private:
     friend class Stage;
     friend class ClipRef;
     struct Listener {

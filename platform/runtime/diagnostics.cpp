@@ -10,8 +10,12 @@ std::string gLast;
 LogSink gSink;
 }  // namespace
 
-std::uint64_t Diagnostics::count() { return gCount; }
-const std::string& Diagnostics::last() { return gLast; }
+std::uint64_t Diagnostics::count() {
+    return gCount;
+}
+const std::string& Diagnostics::last() {
+    return gLast;
+}
 void Diagnostics::reset() {
     gCount = 0;
     gLast.clear();

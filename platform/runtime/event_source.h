@@ -15,13 +15,14 @@ namespace platform {
 
 template <class... Args>
 class EventSource {
-public:
+  public:
     using Fn = std::function<void(Args...)>;
 
     template <class O, class M>
     void add(O* obj, M fn) {
-        addKeyed(HandlerKey::named(obj, fn), [obj, fn](Args... a) { (obj->*fn)(a...); },
-                 lifetimeOf(obj));
+        addKeyed(
+            HandlerKey::named(obj, fn), [obj, fn](Args... a) { (obj->*fn)(a...); },
+            lifetimeOf(obj));
     }
     HandlerKey add(Fn fn, Lifetime life = {}) {
         HandlerKey key = HandlerKey::fresh();
@@ -56,7 +57,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Entry {
         HandlerKey key;
         Fn fn;

@@ -25,7 +25,9 @@ struct Rect {
     bool isEmpty() const { return !(left < right && top < bottom); }
     double width() const { return isEmpty() ? 0 : right - left; }
     double height() const { return isEmpty() ? 0 : bottom - top; }
-    bool contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    bool contains(Point p) const {
+        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+    }
     Rect united(const Rect& o) const {
         if (o.isEmpty()) return *this;
         if (isEmpty()) return o;
@@ -52,8 +54,8 @@ struct Matrix {
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // this * o: apply o first, then this.
     Matrix operator*(const Matrix& o) const {
-        return {a * o.a + c * o.b,         b * o.a + d * o.b,         a * o.c + c * o.d,
-                b * o.c + d * o.d,         a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     bool invertible() const { return std::abs(a * d - b * c) > 1e-12; }
     Matrix inverted() const {

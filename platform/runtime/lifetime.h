@@ -17,18 +17,18 @@
 namespace platform {
 
 class Lifetime {
-public:
+  public:
     Lifetime() = default;  // unbound: lives forever
     explicit Lifetime(std::weak_ptr<const void> token) : token_(std::move(token)), bound_(true) {}
     bool alive() const { return !bound_ || !token_.expired(); }
 
-private:
+  private:
     std::weak_ptr<const void> token_;
     bool bound_ = false;
 };
 
 class Scope {
-public:
+  public:
     Scope() = default;
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
@@ -38,21 +38,21 @@ public:
     void end() { token_.reset(); }
     bool ended() const { return token_ == nullptr; }
 
-private:
+  private:
     std::shared_ptr<const int> token_ = std::make_shared<const int>(0);
 };
 
 // Objects whose member functions serve as named handlers may derive from this so that their
 // handlers stop with the object's scope.
 class ScopeOwner {
-public:
+  public:
     Lifetime lifetime() const { return scope_.lifetime(); }
     Scope& scope() { return scope_; }
 
-protected:
+  protected:
     ~ScopeOwner() = default;
 
-private:
+  private:
     Scope scope_;
 };
 

@@ -16,21 +16,28 @@ constexpr double kPi = 3.14159265358979323846;
 }  // namespace
 
 SteadyClock::SteadyClock() : start_(steadyMicros()) {}
-Micros SteadyClock::now() const { return steadyMicros() - start_; }
+Micros SteadyClock::now() const {
+    return steadyMicros() - start_;
+}
 
 double ease(Easing e, double t) {
     t = std::clamp(t, 0.0, 1.0);
     switch (e) {
-        case Easing::Default: return 1.0 - (1.0 - t) * (1.0 - t);
-        case Easing::SineIn: return 1.0 - std::cos(t * kPi / 2);
-        case Easing::Linear: return t;
+        case Easing::Default:
+            return 1.0 - (1.0 - t) * (1.0 - t);
+        case Easing::SineIn:
+            return 1.0 - std::cos(t * kPi / 2);
+        case Easing::Linear:
+            return t;
     }
     return t;
 }
 
 Scheduler::Scheduler(Clock& clock) : clock_(clock) {}
 
-Micros Scheduler::now() const { return running_ ? *running_ : clock_.now(); }
+Micros Scheduler::now() const {
+    return running_ ? *running_ : clock_.now();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Delays and intervals
@@ -53,7 +60,9 @@ TimerId Scheduler::every(int ms, std::function<void()> fn, Lifetime life) {
     return id;
 }
 
-void Scheduler::cancel(TimerId id) { timers_.erase(id); }
+void Scheduler::cancel(TimerId id) {
+    timers_.erase(id);
+}
 
 bool Scheduler::pending(TimerId id) const {
     auto it = timers_.find(id);
@@ -61,9 +70,9 @@ bool Scheduler::pending(TimerId id) const {
 }
 
 std::size_t Scheduler::pendingDelays() const {
-    return static_cast<std::size_t>(std::count_if(timers_.begin(), timers_.end(), [](const auto& kv) {
-        return kv.second.period == 0 && kv.second.life.alive();
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        timers_.begin(), timers_.end(),
+        [](const auto& kv) { return kv.second.period == 0 && kv.second.life.alive(); }));
 }
 
 void Scheduler::dropStaleTimers() const {
@@ -191,11 +200,21 @@ void Scheduler::applyChannel(Clip& c, const Channel& ch, double k) {
         if (std::abs(turns - std::round(turns)) < 1e-9) v = ch.from;
     }
     switch (ch.property) {
-        case TweenProperty::X: c.setX(v); break;
-        case TweenProperty::Y: c.setY(v); break;
-        case TweenProperty::Rotation: c.setRotation(v); break;
-        case TweenProperty::ScaleX: c.setScale(v, c.scaleY()); break;
-        case TweenProperty::ScaleY: c.setScale(c.scaleX(), v); break;
+        case TweenProperty::X:
+            c.setX(v);
+            break;
+        case TweenProperty::Y:
+            c.setY(v);
+            break;
+        case TweenProperty::Rotation:
+            c.setRotation(v);
+            break;
+        case TweenProperty::ScaleX:
+            c.setScale(v, c.scaleY());
+            break;
+        case TweenProperty::ScaleY:
+            c.setScale(c.scaleX(), v);
+            break;
     }
 }
 
@@ -221,11 +240,21 @@ TweenId Scheduler::tween(const ClipRef& clip, std::vector<Target> targets, int m
     for (const Target& t : targets) {
         double from = 0;
         switch (t.property) {
-            case TweenProperty::X: from = clip->x(); break;
-            case TweenProperty::Y: from = clip->y(); break;
-            case TweenProperty::Rotation: from = clip->rotation(); break;
-            case TweenProperty::ScaleX: from = clip->scaleX(); break;
-            case TweenProperty::ScaleY: from = clip->scaleY(); break;
+            case TweenProperty::X:
+                from = clip->x();
+                break;
+            case TweenProperty::Y:
+                from = clip->y();
+                break;
+            case TweenProperty::Rotation:
+                from = clip->rotation();
+                break;
+            case TweenProperty::ScaleX:
+                from = clip->scaleX();
+                break;
+            case TweenProperty::ScaleY:
+                from = clip->scaleY();
+                break;
         }
         tw.channels.push_back({t.property, from, t.to});
     }
@@ -244,16 +273,20 @@ void Scheduler::cancelTween(TweenId id) {
     std::erase_if(tweens_, [&](const Tween& tw) { return tw.id == id; });
 }
 
-std::size_t Scheduler::runningTweens() const { return tweens_.size(); }
+std::size_t Scheduler::runningTweens() const {
+    return tweens_.size();
+}
 
 void Scheduler::advanceTweens(Micros t) {
     if (tweens_.empty()) return;
     // Completions first, in order of their end; each may start or replace tweens.
     for (;;) {
-        std::erase_if(tweens_, [](const Tween& tw) { return !tw.clip.isSet() || !tw.life.alive(); });
-        auto it = std::min_element(tweens_.begin(), tweens_.end(), [](const Tween& a, const Tween& b) {
-            return a.end != b.end ? a.end < b.end : a.seq < b.seq;
-        });
+        std::erase_if(tweens_,
+                      [](const Tween& tw) { return !tw.clip.isSet() || !tw.life.alive(); });
+        auto it =
+            std::min_element(tweens_.begin(), tweens_.end(), [](const Tween& a, const Tween& b) {
+                return a.end != b.end ? a.end < b.end : a.seq < b.seq;
+            });
         if (it == tweens_.end() || it->end > t) break;
         Tween tw = std::move(*it);
         tweens_.erase(it);

@@ -29,28 +29,28 @@ using Micros = std::int64_t;
 constexpr int kFramesPerSecond = 30;
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual Micros now() const = 0;
 };
 
 // Virtual time for the replay program and tests: it moves only when told.
 class VirtualClock final : public Clock {
-public:
+  public:
     Micros now() const override { return now_; }
     void set(Micros t) { now_ = t; }
 
-private:
+  private:
     Micros now_ = 0;
 };
 
 // The machine's monotonic clock, from zero at construction.
 class SteadyClock final : public Clock {
-public:
+  public:
     SteadyClock();
     Micros now() const override;
 
-private:
+  private:
     std::int64_t start_;
 };
 
@@ -66,7 +66,7 @@ enum class Easing {
 double ease(Easing e, double t);
 
 class Scheduler {
-public:
+  public:
     explicit Scheduler(Clock& clock);
 
     // The time callbacks see: the due time of what is running, or the clock between events.
@@ -116,7 +116,7 @@ public:
     void wake();
     std::int64_t framesRun() const { return framesRun_; }
 
-private:
+  private:
     struct Timer {
         TimerId id;
         Micros due;

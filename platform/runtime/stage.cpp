@@ -149,7 +149,8 @@ void Stage::tick() {
 
     // B. Playing clips, parents before children.
     if (!playing_.empty()) {
-        auto clips = compact(playing_, &Clip::listedPlaying_, [](const Clip& c) { return c.playing_; });
+        auto clips =
+            compact(playing_, &Clip::listedPlaying_, [](const Clip& c) { return c.playing_; });
         if (clips.size() > 1) {
             std::vector<std::pair<std::vector<int>, std::shared_ptr<Clip>>> ordered;
             ordered.reserve(clips.size());
@@ -204,8 +205,12 @@ void Stage::tick() {
 // ---------------------------------------------------------------------------------------------
 // Input
 
-bool Stage::inputLocked() const { return !root_->tapsEnabled_; }
-void Stage::setInputLocked(bool locked) { root_->tapsEnabled_ = !locked; }
+bool Stage::inputLocked() const {
+    return !root_->tapsEnabled_;
+}
+void Stage::setInputLocked(bool locked) {
+    root_->tapsEnabled_ = !locked;
+}
 
 std::shared_ptr<Clip> Stage::hit(Point p, bool ignoringLock) const {
     struct Walk {
@@ -276,8 +281,9 @@ void Stage::pointerUp(Point p) {
     {
         auto listeners = anyRelease_;
         for (auto& l : listeners) {
-            const bool still = std::any_of(anyRelease_.begin(), anyRelease_.end(),
-                                           [&](const ReleaseListener& r) { return r.key == l.key; });
+            const bool still =
+                std::any_of(anyRelease_.begin(), anyRelease_.end(),
+                            [&](const ReleaseListener& r) { return r.key == l.key; });
             if (still && l.life.alive()) l.fn(p);
         }
         std::erase_if(anyRelease_, [](const ReleaseListener& r) { return !r.life.alive(); });

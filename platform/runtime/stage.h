@@ -28,7 +28,7 @@
 namespace platform {
 
 class Stage {
-public:
+  public:
     static constexpr double kWidth = 960;
     static constexpr double kHeight = 640;
 
@@ -71,7 +71,7 @@ public:
     bool dirty() const { return dirty_; }
     void clearDirty() { dirty_ = false; }
 
-private:
+  private:
     friend class Clip;
     struct PendingRun {
         std::weak_ptr<Clip> clip;

@@ -13,7 +13,7 @@
 namespace platform {
 
 class Value {
-public:
+  public:
     using List = std::vector<Value>;
     enum class Kind { Null, Bool, Int, Real, Text, List };
 
@@ -54,7 +54,7 @@ public:
     // A compact JSON text of the value, for messages and dumps.
     std::string describe() const;
 
-private:
+  private:
     std::variant<std::monostate, bool, std::int64_t, double, std::string, List> v_;
 };
 

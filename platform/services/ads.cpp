@@ -165,12 +165,13 @@ const char* adModeName(AdMode mode) {
     return "absent";
 }
 
-std::unique_ptr<Ads> makeStandInAds(AdMode mode, Scheduler& scheduler, AppHost& app,
-                                    int showMs) {
+std::unique_ptr<Ads> makeStandInAds(AdMode mode, Scheduler& scheduler, AppHost& app, int showMs) {
     if (mode == AdMode::Absent) return std::make_unique<NoAds>();
     return std::make_unique<StandInAds>(mode, scheduler, app, showMs);
 }
 
-StandInScreen* standInScreen(Ads& ads) { return dynamic_cast<StandInScreen*>(&ads); }
+StandInScreen* standInScreen(Ads& ads) {
+    return dynamic_cast<StandInScreen*>(&ads);
+}
 
 }  // namespace platform

@@ -28,7 +28,7 @@ struct AdEvent {
 };
 
 class Ads {
-public:
+  public:
     virtual ~Ads() = default;
 
     // The service as a whole.
@@ -66,7 +66,7 @@ public:
 
 // No advertising service on the device.
 class NoAds final : public Ads {
-public:
+  public:
     bool isSupported() const override { return false; }
     bool servesNetwork() const override { return false; }
     void initialise() override {}
@@ -114,13 +114,13 @@ std::unique_ptr<Ads> makeStandInAds(AdMode mode, Scheduler& scheduler, AppHost& 
 // What the stand-in has on screen, for the window to draw it; nullptr from an Ads that is not a
 // stand-in with a service.
 class StandInScreen {
-public:
+  public:
     // The full-screen advertisement on show, if any.
     virtual std::optional<AdFormat> fullScreen() const = 0;
     // The player closed it (a tap): it ends now as it would at the end of its time.
     virtual void closeFullScreen() = 0;
 
-protected:
+  protected:
     ~StandInScreen() = default;
 };
 StandInScreen* standInScreen(Ads& ads);

@@ -19,13 +19,13 @@ struct KeyEvent {
 };
 
 struct StageSettings {
-    bool exactFit = false;     // the whole stage stretched to the window, aspect not kept
+    bool exactFit = false;  // the whole stage stretched to the window, aspect not kept
     bool alignTopLeft = false;
-    bool gestureInput = false; // multi-touch input in gesture mode: only single taps reach us
+    bool gestureInput = false;  // multi-touch input in gesture mode: only single taps reach us
 };
 
 class AppHost {
-public:
+  public:
     EventSource<> activate;
     EventSource<> deactivate;
     EventSource<> invoke;
@@ -58,7 +58,7 @@ public:
         return e.defaultPrevented;
     }
 
-private:
+  private:
     bool keepAwake_ = false;
     bool quit_ = false;
     bool active_ = true;

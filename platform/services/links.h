@@ -8,19 +8,19 @@
 namespace platform {
 
 class Links {
-public:
+  public:
     virtual ~Links() = default;
     // Opens the link in a new browser window (window name "_blank").
     virtual void open(std::string_view url, std::string_view window = "_blank") = 0;
 };
 
 class RecordingLinks final : public Links {
-public:
+  public:
     void open(std::string_view url, std::string_view window = "_blank") override;
     std::vector<std::string> takeOpened();  // since the last take
     const std::vector<std::string>& opened() const { return opened_; }
 
-private:
+  private:
     std::vector<std::string> opened_;
 };
 

@@ -15,7 +15,7 @@ struct NetworkInterface {
 };
 
 class Network {
-public:
+  public:
     virtual ~Network() = default;
     virtual bool canList() const = 0;
     virtual std::vector<NetworkInterface> interfaces() const = 0;
@@ -25,7 +25,7 @@ public:
 
 // A network the test or the replay script sets: one interface, "test0", up or down.
 class ScriptedNetwork final : public Network {
-public:
+  public:
     explicit ScriptedNetwork(bool up = true) : up_(up) {}
     bool canList() const override { return listable_; }
     std::vector<NetworkInterface> interfaces() const override;
@@ -34,7 +34,7 @@ public:
     bool up() const { return up_; }
     void setListable(bool l) { listable_ = l; }
 
-private:
+  private:
     bool up_;
     bool listable_ = true;
 };

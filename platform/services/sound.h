@@ -8,7 +8,7 @@
 namespace platform {
 
 class Sound {
-public:
+  public:
     virtual ~Sound() = default;
     // Starts the sound from its beginning and plays it 1 + `repeats` times. Sounds mix; starting
     // one does not stop another. An unknown name does nothing (one diagnostic).
@@ -20,7 +20,7 @@ public:
 // Remembers what was started, for tests and the replay program. A sound with repeats is music:
 // it counts as playing until stopAll.
 class RecordingSound final : public Sound {
-public:
+  public:
     // The library the game's art ships; a name outside it is not started (one diagnostic).
     explicit RecordingSound(std::vector<std::string> library = {"Button", "bgSound"})
         : library_(std::move(library)) {}
@@ -32,7 +32,7 @@ public:
     bool musicPlaying() const { return !music_.empty(); }
     int stops() const { return stops_; }
 
-private:
+  private:
     std::vector<std::string> library_;
     std::vector<std::string> started_;
     std::vector<std::string> music_;

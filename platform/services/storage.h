@@ -29,7 +29,7 @@ namespace platform {
 class Storage;
 
 class Slot {
-public:
+  public:
     const std::string& name() const { return name_; }
     // The byte length of the record as stored (its serialised text); 0 when the slot holds no key.
     std::size_t size() const;
@@ -51,7 +51,7 @@ public:
     // empty from now on.
     void setAside(std::string_view reason);
 
-private:
+  private:
     friend class Storage;
     Slot(Storage* owner, std::string name) : owner_(owner), name_(std::move(name)) {}
     Storage* owner_;
@@ -61,7 +61,7 @@ private:
 };
 
 class Storage {
-public:
+  public:
     virtual ~Storage();
     // The slot of that name, the same object every time.
     Slot& open(std::string_view name);
@@ -74,9 +74,9 @@ public:
     // Parses a stored record; nullopt when the text is not a JSON object of values (then *error,
     // when given, says what is wrong). Lists nested deeper than 64 are refused.
     static std::optional<std::map<std::string, Value, std::less<>>> parse(std::string_view text,
-                                                                        std::string* error);
+                                                                          std::string* error);
 
-protected:
+  protected:
     // The backend: the stored text of a slot (nullopt when none), writing it whole, removing it,
     // and keeping a bad one aside.
     virtual std::optional<std::string> read(const std::string& name) = 0;
@@ -86,7 +86,7 @@ protected:
     // A backend whose write failed says why here, for the one report of the failure.
     void noteWriteFailure(std::string why) { writeFailure_ = std::move(why); }
 
-private:
+  private:
     friend class Slot;
     void load(Slot& slot);
     void reportWriteFailure(const std::string& slot);
@@ -98,12 +98,12 @@ private:
 // Slots kept in memory: they survive a restart of the game within one process when the same
 // MemoryStorage is handed to it again.
 class MemoryStorage final : public Storage {
-public:
+  public:
     // What is stored, by slot name (also what was kept aside, under "NAME.bad").
     std::map<std::string, std::string> files;
     bool failWrites = false;  // makes every write fail, for tests
 
-protected:
+  protected:
     std::optional<std::string> read(const std::string& name) override;
     bool write(const std::string& name, const std::string& text) override;
     void erase(const std::string& name) override;
@@ -118,17 +118,17 @@ protected:
 // starts empty; a failed write is reported once as for every storage. The game goes on with what
 // it holds in memory.
 class FileStorage final : public Storage {
-public:
+  public:
     explicit FileStorage(std::string dir);
     const std::string& dir() const { return dir_; }
 
-protected:
+  protected:
     std::optional<std::string> read(const std::string& name) override;
     bool write(const std::string& name, const std::string& text) override;
     void erase(const std::string& name) override;
     void keepAside(const std::string& name) override;
 
-private:
+  private:
     std::string dir_;
     bool reported_ = false;
     void reportOnce(const std::string& what);

@@ -15,13 +15,15 @@ using platform::Event;
 using platform::EventType;
 
 class FixtureGame final : public replay::Game, public platform::ScopeOwner {
-public:
+  public:
     FixtureGame(platform::Stage& stage, platform::Services& services)
         : stage_(stage), services_(services), slot_(services.storage.open("FIXTURE")) {
         if (const platform::Value* v = slot_.get("count")) count_ = v->asInt();
         ClipRef root = stage.root();
-        root->addFrameScript(1, [this] { home(); }, lifetime());
-        root->addFrameScript(2, [this] { next(); }, lifetime());
+        root->addFrameScript(
+            1, [this] { home(); }, lifetime());
+        root->addFrameScript(
+            2, [this] { next(); }, lifetime());
         services.app.keyDown.add(this, &FixtureGame::onKey);
         services.app.deactivate.add(this, &FixtureGame::onDeactivate);
         services.network.changed.add(this, &FixtureGame::onNetwork);
@@ -37,7 +39,7 @@ public:
         services_.app.requestQuit();
     }
 
-private:
+  private:
     void arm(const char* name, void (FixtureGame::*fn)(Event&)) {
         ClipRef b = stage_.root()->child(name);
         b->setHandCursor(true);
@@ -76,7 +78,8 @@ private:
     }
     void onLock(Event&) {
         stage_.setInputLocked(true);
-        stage_.scheduler().after(500, [this] { stage_.setInputLocked(false); }, lifetime());
+        stage_.scheduler().after(
+            500, [this] { stage_.setInputLocked(false); }, lifetime());
     }
     void onNext(Event&) { stage_.root()->gotoAndStop("next"); }
     void onBack(Event&) { stage_.root()->gotoAndStop("home"); }

@@ -72,7 +72,7 @@ Files goodArt() {
 }
 
 class ArtLoaderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Diagnostics::reset(); }
     void TearDown() override { EXPECT_EQ(Diagnostics::count(), 0u); }
 };
@@ -270,7 +270,7 @@ std::vector<BadArt> badFiles() {
 }
 
 class BadArtTest : public ::testing::TestWithParam<BadArt> {
-protected:
+  protected:
     void SetUp() override { Diagnostics::reset(); }
     void TearDown() override { EXPECT_EQ(Diagnostics::count(), 0u); }
 };
@@ -469,7 +469,7 @@ TEST_F(ArtLoaderTest, LoadedArtRunsOnAStage) {
 // Files on disk
 
 class ArtFolderTest : public ArtLoaderTest {
-protected:
+  protected:
     void SetUp() override {
         ArtLoaderTest::SetUp();
         char pattern[] = "/tmp/art_loader_test.XXXXXX";

@@ -89,7 +89,7 @@ Ink inkOf(const Canvas& c) {
 }
 
 class Render : public RuntimeTest {
-public:
+  public:
     // The root with a full-stage background and the given shapes over it.
     ClipDef& scene(std::vector<Shape> shapes, Color back = kBack) {
         ClipDef& r = rootSymbol();
@@ -340,7 +340,7 @@ TEST_F(Render, GlowFollowsATurnedAndNestedClip) {
 }
 
 class RenderText : public Render {
-public:
+  public:
     void SetUp() override {
         Render::SetUp();
         if (!renderer.hasFonts()) GTEST_SKIP() << "no DejaVu fonts on this machine";
