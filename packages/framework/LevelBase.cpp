@@ -12,11 +12,7 @@ using platform::ClipRef;
 using platform::Value;
 using List = Value::List;
 
-namespace {
-std::size_t at(int i) {
-    return static_cast<std::size_t>(i);
-}
-}  // namespace
+namespace {}  // namespace
 
 LevelBase::LevelBase(MainClass& app, ClipRef levelClip, const LevelData& data)
     : GAME_LEVEL(std::move(levelClip)), app_(app), data_(data) {

@@ -13,6 +13,11 @@
 
 namespace roomescape {
 
+// The tables are indexed by the level's own numbers (scenes, spots, items, flags).
+inline std::size_t at(int i) {
+    return static_cast<std::size_t>(i);
+}
+
 // One entry of a zoom spot's completion list: a hit flag or an item's take flag.
 struct FlagRef {
     enum class Kind { Hit, Take };

@@ -33,10 +33,6 @@ constexpr platform::Point kFlightEnd{45, 95};
 constexpr platform::Point kIconPark{1000, 800};
 constexpr platform::Point kSlotPark{1500, 1000};
 
-std::size_t at(int i) {
-    return static_cast<std::size_t>(i);
-}
-
 int intProp(const ClipRef& c, const char* key) {
     const platform::Value v = c->prop(key);
     return v.isInt() ? static_cast<int>(v.asInt()) : 0;

@@ -20,10 +20,6 @@ namespace {
 constexpr const char* kArrowNames[] = {"LeftBtn", "RightBtn", "UpBtn", "DownBtn"};
 constexpr int kDown = 3;
 
-std::size_t at(int i) {
-    return static_cast<std::size_t>(i);
-}
-
 ClipRef spotOf(const ClipRef& container, int k) {
     return container.isSet() ? container->child("m" + std::to_string(k)) : ClipRef();
 }
