@@ -144,6 +144,8 @@ void LevelBase::LOADBTN_FUN(platform::Event&) {
 }
 
 void LevelBase::INITFUN() {
+    // A late end trigger of an earlier level end must not end the game starting now.
+    app_.levelStarted();
     app_.GAME_STARTED = true;
     for (const char* name : {"MuteMc", "watch_vid", "HomeMc", "popUp"}) {
         levelChild(name)->setVisible(false);
@@ -155,6 +157,7 @@ void LevelBase::INITFUN() {
     IN_WIN_PAN_FUN();
     CLOSE_BTN();
     HINT_HOME_FUN();
+    startTimers();
     soundFun();
     Inventrys_Fun();
 }

@@ -16,6 +16,7 @@
 #include "packages/framework/LevelData.h"
 #include "platform/runtime/clip.h"
 #include "platform/runtime/lifetime.h"
+#include "platform/runtime/scheduler.h"
 #include "platform/runtime/value.h"
 #include "platform/services/storage.h"
 
@@ -51,10 +52,6 @@ class LevelBase : public platform::ScopeOwner {
 
     // Scene n's entry script (`FRAME_<n>_FUN`): the level's content.
     virtual void FRAME_FUN(int scene);
-    // The completion page's script; the level end comes with the completion page.
-    virtual void FINAL_PAGE_FUN() {}
-    virtual void REMOVE_LIST() {}
-    virtual void soundFun() {}
 
     // ---- the save slot ----
     void RESET_FUN();
@@ -171,8 +168,56 @@ class LevelBase : public platform::ScopeOwner {
     bool isHeld(int id) const;
     bool isSelected(int id) const;
 
-    // ---- lifecycle steps that come with the in-level buttons ----
-    virtual void HINT_HOME_FUN() {}
+    // ---- level timers and score (lifecycle.cpp) ----
+    // Two repeating one-second intervals, started by the set-up and owned by the level's scope.
+    // A tick counts only while the level is played and nothing pauses it; a paused tick is lost,
+    // and the rhythm of the ticks never moves.
+    void startTimers();
+    void stopTimers();
+    void gametimer();  // the score: 7 a second, held at the largest 32-bit value
+    void timerFun();   // the countdown: 479 .. 1, then 480 again on a fresh interval
+    bool counting() const;
+
+    platform::TimerId gid = 0;   // the score timer
+    platform::TimerId tInt = 0;  // the countdown timer
+
+    // ---- in-level buttons and sound (lifecycle.cpp) ----
+    // Arms the sound, home and hint buttons and their panels, then runs the network check.
+    // Called by the set-up and at every scene entry; arming again adds nothing.
+    void HINT_HOME_FUN();
+    // (Re)starts the background music from its beginning, unless the music switch is off.
+    virtual void soundFun();
+    // The click of the level's own buttons: silent while the effects switch is off.
+    void playSound1(const std::string& name);
+    void MUTE_CLICK_FUN(platform::Event& e);
+    void bg_snd_FUN(platform::Event& e);
+    void e_snd_FUN(platform::Event& e);
+    void cls_FUN(platform::Event& e);
+    void HOME_CLICK_FUN(platform::Event& e);
+    // Saves, stops the level and leaves it for the level select page: the level object is
+    // dropped, and nothing of it runs after this returns.
+    void HOME_YES_FUN(platform::Event& e);
+    void HOME_NO_FUN(platform::Event& e);
+    void HINT_CLICK_FUN(platform::Event& e);
+
+    // ---- network check (lifecycle.cpp) ----
+    void INTERNETCHECKFUN();
+    // Pauses the level (past its start page) while no interface is active and shows the pop-up
+    // a second later; a connection found again lifts the pause, renews the banner and, during
+    // play, the music.
+    void isConnectionOn();
+    void onNetwork_ChangeHandler();
+    // Saves every level object the shell holds, then quits.
+    void okBtnFun(platform::Event& e);
+
+    bool hasWifi = false;
+
+    // ---- level end and completion page (lifecycle.cpp) ----
+    // Each step of these two sets a state, so any number of runs ends in the same state.
+    virtual void REMOVE_LIST();
+    virtual void FINAL_PAGE_FUN();
+    void AGAINBTN_FUN(platform::Event& e);
+    void NextLevelFun(platform::Event& e);
 
   protected:
     platform::ClipRef levelChild(const char* name) const { return GAME_LEVEL->child(name); }
