@@ -205,6 +205,7 @@ void MainClass::createLevel(int k, std::unique_ptr<L>& slot) {
         retired_.push_back(std::move(slot));
     }
     slot = std::make_unique<L>(*this, levelClip);
+    levelStarted();
 }
 
 void MainClass::LEVEL_1_FUN() {
@@ -363,7 +364,7 @@ void MainClass::Level_next() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// End-of-level clip (its sequence is the door's and comes with the level end)
+// End-of-level sequence
 
 void MainClass::GAME_AD_FUN() {
     ADSCLIP = GAME_MC->child("nMc");
@@ -378,18 +379,82 @@ void MainClass::ADSCLIP_1() {
 void MainClass::ADSCLIP_2() {
     ADSCLIP->gotoAndStop("a2");
     ADS_SUBCLIP = ADSCLIP->child("ins");
-    bind(this, ADS_SUBCLIP, {{"a1", &MainClass::ADS_SUBCLIP_1}});
+    bind(this, ADS_SUBCLIP,
+         {{"a1", &MainClass::ADS_SUBCLIP_1},
+          {"a2", &MainClass::ADS_SUBCLIP_2},
+          {"a3", &MainClass::ADS_SUBCLIP_3},
+          {"a4", &MainClass::ADS_SUBCLIP_4}});
 }
 
 void MainClass::ADS_SUBCLIP_1() {
     ADS_SUBCLIP->gotoAndStop("a1");
 }
 
+void MainClass::ADS_SUBCLIP_2() {
+    Main_DisabledFunc();
+    FinalAdShow = true;
+    ++endSequence_;
+    endDelivered_ = false;
+    ADS_SUBCLIP->gotoAndPlay("a2");
+}
+
+void MainClass::ADS_SUBCLIP_3() {
+    if (!isBackground && !BackPressed && !GAME_DEACTIVE) showPendingInterstitial();
+}
+
+void MainClass::ADS_SUBCLIP_4() {
+    Main_EnabledFunc();
+    ADS_SUBCLIP->gotoAndStop("a4");
+    ADSCLIP->gotoAndStop("a1");
+    endLevel(endSequence_);
+    InterstitialAdFun();
+}
+
+bool MainClass::startEndSequence() {
+    if (endSequenceStarted_) return false;
+    endSequenceStarted_ = true;
+    ClipRef endClip = GAME_MC->child("nMc");
+    endClip->setVisible(true);
+    // Entering "a2" takes `ins`, which exists only there, before `ins` is started.
+    endClip->gotoAndStop("a2");
+    ADS_SUBCLIP->gotoAndPlay("a2");
+    return true;
+}
+
+void MainClass::levelStarted() {
+    endSequenceStarted_ = false;
+    endDelivered_ = true;
+}
+
+void MainClass::endLevel(int sequence) {
+    // The two end triggers of a sequence both come; only the first ends the level, and neither
+    // may end a game begun after it.
+    if (sequence != endSequence_ || endDelivered_) return;
+    endDelivered_ = true;
+    if (LevelBase* level = levelObject(LEVEL_NUM)) {
+        level->REMOVE_LIST();
+        level->FINAL_PAGE_FUN();
+    }
+}
+
+bool MainClass::endClipRunning() const {
+    if (GAME_MC->currentLabel() != "a5") return false;
+    const ClipRef endClip = GAME_MC->child("nMc");
+    return endClip && endClip->currentLabel() == "a2" && ADS_SUBCLIP;
+}
+
+bool MainClass::loaderWaiting() const {
+    if (GAME_MC->currentLabel() != "a1") return false;
+    const ClipRef loader = mainloadmc();
+    return loader && loader->currentLabel() == "a2";
+}
+
 void MainClass::PlayGoFun() {
+    const std::string screen = GAME_MC->currentLabel();
     // The loader: the play page follows 700 ms after the request, unless the loader's own end
     // got there first, and only while the root still shows the loader (it must never pull the
     // player back from a later page).
-    if (GAME_MC->currentLabel() == "a1" && onLoaderStart && mainloadmc()->currentLabel() == "a3") {
+    if (screen == "a1" && onLoaderStart && mainloadmc()->currentLabel() == "a3") {
         stage_.scheduler().after(
             700,
             [this] {
@@ -399,19 +464,158 @@ void MainClass::PlayGoFun() {
             },
             lifetime());
     }
+    if (screen == "a5" && FinalAdShow) {
+        const int sequence = endSequence_;
+        stage_.scheduler().after(
+            700,
+            [this, sequence] {
+                OnAdComplete = false;
+                // A step outlived by a newer sequence leaves that one's clip alone.
+                if (sequence != endSequence_) return;
+                if (ClipRef endClip = GAME_MC->child("nMc")) {
+                    endClip->gotoAndStop("a1");
+                    endClip->setVisible(false);
+                }
+                FinalAdShow = false;
+                endLevel(sequence);
+            },
+            lifetime());
+    }
+    if (screen == "a5" && ExitAdShow) {
+        ExitAdShow = false;
+        OnAdComplete = false;
+        stage_.scheduler().after(
+            700, [this] { ETween1(); }, lifetime());
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
-// Foreground and keys (the pause, the resume and the exit dialog come with the level end)
+// Foreground, keys and the exit dialog
 
-void MainClass::handleDeactivate() {}
-void MainClass::onResume() {}
+void MainClass::handleDeactivate() {
+    GAME_DEACTIVE = true;
+    disposeInterstitial();
+    if (endClipRunning()) ADS_SUBCLIP->stop();
+    if (loaderWaiting()) {
+        OnLoaderComplete = true;
+        mainloadmc()->stop();
+    }
+    if (GAME_MC->currentLabel() == "a5") {
+        if (LevelBase* level = firstLevelObject()) level->SAVE_FUN();
+        services_.sound.stopAll();
+    }
+}
+
+void MainClass::onResume() {
+    GAME_DEACTIVE = false;
+    isBackground = false;
+    BackPressed = false;
+    if (endClipRunning()) ADS_SUBCLIP->play();
+    const std::string screen = GAME_MC->currentLabel();
+    if (screen == "a5" && !endClipRunning() && addisposed && !LevelCompletbg) {
+        addisposed = false;
+        preloadInterstitialAd();
+    }
+    if (screen == "a1" && OnLoaderComplete) {
+        OnLoaderComplete = false;
+        mainloadmc()->play();
+    }
+    if (screen == "a5" && GAME_STARTED) {
+        services_.sound.stopAll();
+        if (LevelBase* level = firstLevelObject()) level->soundFun();
+    }
+}
 
 void MainClass::handleKeys(platform::KeyEvent& e) {
     if (!onLoaderStart) {
         if (e.key == platform::Key::Back) services_.app.requestQuit();
         return;
     }
+    if (e.key == platform::Key::Other) return;
+    e.preventDefault();
+    destroyAd();
+    ExitAdFun();
+}
+
+void MainClass::ExitAdFun() {
+    BackPressed = true;
+    if (GAME_MC->currentLabel() == "a5" && !LevelCompletbg && !FinalAdShow) {
+        ExitAdShow = true;
+        showPendingInterstitial();
+        // A request that passed has taken the marker and opens the dialog later. One that could
+        // not pass would leave Back dead in the level: the dialog opens now, as on other screens.
+        if (!ExitAdShow) return;
+        ExitAdShow = false;
+        if (exitDialogShown()) return;
+    }
+    disposeInterstitial();
+    ETween1();
+}
+
+ClipRef MainClass::exitDialog() const {
+    return GAME_MC->child("ext_level");
+}
+
+bool MainClass::exitDialogShown() const {
+    const ClipRef dialog = exitDialog();
+    return dialog->x() == 0 && dialog->y() == 0;
+}
+
+void MainClass::ETween1() {
+    const std::string screen = GAME_MC->currentLabel();
+    if (screen == "a1") {
+        LoadOnce = true;
+        mainloadmc()->stop();
+    }
+    if (endClipRunning()) ADS_SUBCLIP->stop();
+    if (screen == "a5") {
+        if (LevelBase* level = firstLevelObject()) level->SAVE_FUN();
+        services_.sound.stopAll();
+    }
+    isBackground = true;
+    GAME_DEACTIVE = true;
+    services_.sound.stopAll();
+    ClipRef dialog = exitDialog();
+    dialog->setPosition(0, 0);
+    // Whatever lock was on, the dialog must answer.
+    Main_EnabledFunc();
+    arm(dialog->child("exYes"), this, &MainClass::ETween2);
+    arm(dialog->child("exNo"), this, &MainClass::ETween3);
+}
+
+void MainClass::ETween2(Event& e) {
+    isBackground = false;
+    onLoaderStart = false;
+    BackPressed = false;
+    e.currentTarget->off(platform::EventType::Tap, this, &MainClass::ETween2);
+    exitDialog()->setPosition(0, -800);
+    if (GAME_MC->currentLabel() == "a5") {
+        for (int k = 1; k <= 6; ++k) {
+            if (LevelBase* level = levelObject(k)) level->SAVE_FUN();
+        }
+    }
+    services_.app.requestQuit();
+}
+
+void MainClass::ETween3(Event& e) {
+    GAME_DEACTIVE = false;
+    isBackground = false;
+    BackPressed = false;
+    const std::string screen = GAME_MC->currentLabel();
+    // The key took the banner away.
+    if (screen == "a4" || screen == "a5") banner_new();
+    if (screen == "a5" && !endClipRunning() && addisposed && !LevelCompletbg) {
+        addisposed = false;
+        preloadInterstitialAd();
+    }
+    if (screen == "a1" && LoadOnce) {
+        LoadOnce = false;
+        mainloadmc()->play();
+    }
+    if (endClipRunning()) ADS_SUBCLIP->play();
+    e.currentTarget->off(platform::EventType::Tap, this, &MainClass::ETween3);
+    exitDialog()->setPosition(0, -800);
+    // No restarts no music: it waits for the level's own sound switch, home dialog or return.
 }
 
 // ---------------------------------------------------------------------------------------------

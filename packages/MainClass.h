@@ -121,21 +121,37 @@ class MainClass : public platform::ScopeOwner {
     void ADSCLIP_1();
     void ADSCLIP_2();
     void ADS_SUBCLIP_1();
+    void ADS_SUBCLIP_2();
+    void ADS_SUBCLIP_3();
+    void ADS_SUBCLIP_4();
     void PlayGoFun();
+    // The exit door's opening at its "a3": shows `nMc`, moves it to "a2" and plays `ins` on from
+    // "a2". A level end runs this sequence once: while it runs, and after it has ended the level,
+    // a further call changes nothing and answers false, until levelStarted().
+    bool startEndSequence();
+    // The level on the game screen has been started (New or Continue, a new entry): its exit door
+    // may start the end-of-level sequence again, and an end step still due from an earlier
+    // sequence no longer ends the level.
+    void levelStarted();
 
     platform::ClipRef ADSCLIP;
     platform::ClipRef ADS_SUBCLIP;
     bool FinalAdShow = false;
     bool ExitAdShow = false;
 
-    // ---- foreground and keys ----
+    // ---- foreground, keys and the exit dialog ----
     void handleDeactivate();
     void onResume();
     void handleKeys(platform::KeyEvent& e);
+    void ExitAdFun();
+    void ETween1();
+    void ETween2(platform::Event& e);
+    void ETween3(platform::Event& e);
 
     bool isBackground = false;
     bool BackPressed = false;
     bool OnLoaderComplete = false;
+    bool LoadOnce = false;
 
     // ---- advertising ----
     void AdServiceSetup();
@@ -161,10 +177,25 @@ class MainClass : public platform::ScopeOwner {
     void createLevel(int k, std::unique_ptr<L>& slot);
     void onAdEvent(const platform::AdEvent& e);
     platform::ClipRef mainloadmc() const;
+    platform::ClipRef exitDialog() const;
+    bool exitDialogShown() const;
+    // The end-of-level clip is running: the game screen shows `nMc` at "a2".
+    bool endClipRunning() const;
+    // The loader stands between its "a2" and "a3".
+    bool loaderWaiting() const;
+    // Hands the level its end (REMOVE_LIST, then FINAL_PAGE_FUN) once per sequence `sequence`.
+    void endLevel(int sequence);
 
     platform::Stage& stage_;
     platform::Services& services_;
     std::vector<std::unique_ptr<LevelBase>> retired_;  // dropped, freed at the next level entry
+
+    // The end-of-level sequence: its identity (one more at each start of `ins`), whether its
+    // level end has been handed over, and whether a door has started one since the level began.
+    int endSequence_ = 0;
+    bool endDelivered_ = true;
+    bool endSequenceStarted_ = false;
+    // The background pause lifted the lock of the animation it paused.
 };
 
 }  // namespace roomescape

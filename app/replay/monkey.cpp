@@ -121,7 +121,9 @@ MonkeyResult runMonkey(Session& session, std::uint64_t events, std::uint64_t see
 
         std::vector<std::string> violations = session.game().invariantViolations();
         Stage& now = session.stage();
-        if (!session.quit() && now.inputLocked() && nothingDue(now)) {
+        // While the app is away its animations stand paused with their locks on; the lock
+        // must come off once the app is back and nothing is due.
+        if (!session.quit() && session.app().active() && now.inputLocked() && nothingDue(now)) {
             violations.push_back("input is locked with nothing due");
         }
         if (platform::Diagnostics::count() != diagnosticsAtStart) {
