@@ -326,6 +326,12 @@ TEST_F(Lifecycle, ALossPausesAtOnceAndThePopUpFollowsASecondLaterUntilTheConnect
     run(1);
     EXPECT_TRUE(lc("popUp")->visible());
     EXPECT_FALSE(sound.music());
+    // The pop-up covers only its own panel: the level's buttons beside it still take taps.
+    const platform::Rect home = lc("HOME_BTN")->stageBounds();
+    const ClipRef hit = stage.hitTest({(home.left + home.right) / 2, (home.top + home.bottom) / 2});
+    bool onHome = false;
+    for (ClipRef c = hit; c.isSet(); c = c->parent()) onHome = onHome || c == lc("HOME_BTN");
+    EXPECT_TRUE(onHome);
     run(3000);
     EXPECT_EQ(level().Score, 0);
 
