@@ -6,13 +6,11 @@
 // until the next frame or timer is due, and draws only when something changed, so an idle game
 // costs almost nothing.
 
-#include <SDL.h>
-
-#include <cstdio>
-#include <string>
+#include <SDL.h>  // SDL may wrap main() on some systems
 
 #include "app/window/window.h"
+#include "platform/render/renderer.h"
 
 int main(int, char**) {
-    return roomescape::runWindow({ROOMESCAPE_ASSETS_DIR, "/usr/share/fonts/truetype/dejavu"});
+    return roomescape::runWindow({ROOMESCAPE_ASSETS_DIR, platform::Renderer::kDefaultFontDir});
 }
