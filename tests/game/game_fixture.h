@@ -24,6 +24,28 @@ inline const platform::Library& gameArt() {
     return *art.library;
 }
 
+// Lets time pass in steps of 100 ms until nothing is due and input is unlocked (40 s at most).
+inline void settle(platform::Stage& stage) {
+    for (int i = 0; i < 400 && (stage.inputLocked() || stage.anyClipPlaying(false) ||
+                                stage.scheduler().pendingDelays() || stage.pendingScripts());
+         ++i) {
+        stage.scheduler().advanceTo(stage.scheduler().clock().now() + 100'000);
+    }
+}
+
+// A press and a release on the middle of the clip, which must be what the pointer finds there.
+inline void tapMiddle(platform::Stage& stage, const platform::ClipRef& c) {
+    ASSERT_TRUE(c.isSet());
+    ASSERT_TRUE(c->shown()) << c->path();
+    const platform::Rect b = c->stageBounds();
+    const platform::Point p{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+    platform::ClipRef hit = stage.hitTest(p);
+    while (hit.isSet() && !(hit == c)) hit = hit->parent();
+    ASSERT_TRUE(hit == c) << c->path() << " is covered";
+    stage.pointerDown(p);
+    stage.pointerUp(p);
+}
+
 // The app as started on a device without advertising: MainClass on the root, StageInit run.
 struct Game {
     Game() {

@@ -58,25 +58,8 @@ class Lifecycle : public ::testing::Test {
     }
 
     void run(int ms) { stage.scheduler().advanceTo(clock.now() + ms * platform::Micros{1000}); }
-    void settle() {
-        for (int i = 0; i < 400 && (stage.inputLocked() || stage.anyClipPlaying(false) ||
-                                    stage.scheduler().pendingDelays() || stage.pendingScripts());
-             ++i) {
-            run(100);
-        }
-    }
-    // A press and a release on the middle of the clip, which must be what the pointer finds.
-    void tap(const ClipRef& c) {
-        ASSERT_TRUE(c.isSet());
-        ASSERT_TRUE(c->shown()) << c->path();
-        const platform::Rect b = c->stageBounds();
-        const platform::Point p{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-        ClipRef hit = stage.hitTest(p);
-        while (hit.isSet() && !(hit == c)) hit = hit->parent();
-        ASSERT_TRUE(hit == c) << c->path() << " is covered";
-        stage.pointerDown(p);
-        stage.pointerUp(p);
-    }
+    void settle() { gametest::settle(stage); }
+    void tap(const ClipRef& c) { gametest::tapMiddle(stage, c); }
     ClipRef root() { return stage.root(); }
 
     // Level 1's start page, entered from the level select page.

@@ -56,21 +56,8 @@ class ShellEndTest : public ::testing::Test {
         for (int t = 0; t < ms && !done(); t += 34) run(34);
         return done();
     }
-    void settle() {
-        for (int i = 0;
-             i < 400 && (stage().inputLocked() || stage().anyClipPlaying(false) ||
-                         stage().scheduler().pendingDelays() || stage().pendingScripts());
-             ++i) {
-            run(100);
-        }
-    }
-    void tap(const ClipRef& c) {
-        ASSERT_TRUE(c.isSet());
-        const platform::Rect b = c->stageBounds();
-        const platform::Point p{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-        stage().pointerDown(p);
-        stage().pointerUp(p);
-    }
+    void settle() { gametest::settle(stage()); }
+    void tap(const ClipRef& c) { gametest::tapMiddle(stage(), c); }
 
     void toLevelSelect() {
         settle();

@@ -19,20 +19,8 @@ class ShellTest : public ::testing::Test, public gametest::Game {
         EXPECT_EQ(platform::Diagnostics::count(), 0u) << platform::Diagnostics::last();
     }
 
-    void settle() {
-        for (int i = 0; i < 400 && (stage.inputLocked() || stage.anyClipPlaying(false) ||
-                                    stage.scheduler().pendingDelays() || stage.pendingScripts());
-             ++i) {
-            run(100);
-        }
-    }
-    void tap(const ClipRef& c) {
-        ASSERT_TRUE(c.isSet());
-        const platform::Rect b = c->stageBounds();
-        const platform::Point p{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-        stage.pointerDown(p);
-        stage.pointerUp(p);
-    }
+    void settle() { gametest::settle(stage); }
+    void tap(const ClipRef& c) { gametest::tapMiddle(stage, c); }
     ClipRef root() { return stage.root(); }
     void toLevelSelect() {
         settle();
