@@ -1,0 +1,3 @@
+#include "packages/Level1.h"
+
+namespace roomescape {}  // namespace roomescape

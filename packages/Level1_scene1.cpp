@@ -1,0 +1,7 @@
+#include "packages/Level1.h"
+
+namespace roomescape {
+
+void Level1::ZOOM_SHOTS_FUN_1() {}
+
+}  // namespace roomescape

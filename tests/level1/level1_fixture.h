@@ -1,0 +1,97 @@
+#pragma once
+// Level 1 on the game's own art, entered from the level select page and started with New: what
+// the level's close-up and puzzle tests start from.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "packages/Level1.h"
+#include "tests/game/game_fixture.h"
+
+namespace level1test {
+
+using platform::ClipRef;
+
+class Level1Test : public ::testing::Test, public gametest::Game {
+  protected:
+    void SetUp() override {
+        platform::Diagnostics::reset();
+        settle();
+        tap(stage.root()->child("play_btn"));
+        tap(stage.root()->child("next_btns"));
+        tap(stage.root()->child("L1"));
+        run(68);  // the level object comes a frame after the game screen, its start page next
+        ASSERT_NE(main->Obj1, nullptr);
+        tap(lc("play_btn"));
+        settle();
+        ASSERT_EQ(level().GAME_LEVEL->currentLabel(), "a1");
+    }
+    void TearDown() override {
+        main.reset();
+        EXPECT_EQ(platform::Diagnostics::count(), 0u) << platform::Diagnostics::last();
+    }
+
+    roomescape::Level1& level() { return static_cast<roomescape::Level1&>(*main->Obj1); }
+    ClipRef lc(const char* name) { return level().GAME_LEVEL->child(name); }
+    void settle() { gametest::settle(stage); }
+    void tap(const ClipRef& c) { gametest::tapMiddle(stage, c); }
+
+    // Room n, walked to with the arrows from wherever the player stands.
+    void walkTo(int n) {
+        while (level().CFRAME < n) {
+            tap(lc("RightBtn"));
+            settle();
+        }
+        while (level().CFRAME > n) {
+            tap(lc("LeftBtn"));
+            settle();
+        }
+    }
+    ClipRef spot(int n, int k) {
+        return level().container(n)->child("m" + std::to_string(k));
+    }
+    // Opens spot k of room n and lets its close-up build itself.
+    ClipRef open(int n, int k) {
+        walkTo(n);
+        tap(spot(n, k));
+        settle();
+        return level().subOf(spot(n, k), k);
+    }
+    void down() {
+        tap(lc("DownBtn"));
+        settle();
+    }
+
+    // Puts item id in the inventory as a pick-up would have, without playing the level there.
+    void give(int id) {
+        auto& l = level();
+        l.OBJECTTAKE_ARR[static_cast<std::size_t>(id)] = 1;
+        if (!l.isHeld(id)) l.GAME_Arr.insert(l.GAME_Arr.begin(), id);
+        l.OBJ_ARRANGE_FUN();
+    }
+    // Selects a held item by pressing its slot (scrolled into view first, if it must be).
+    void select(int id) {
+        ClipRef s = level().slot(id);
+        ASSERT_TRUE(level().isHeld(id));
+        while (s->stageBounds().top > 400) {
+            tap(lc("PAN_MC")->child("Up_Arr"));
+            settle();
+        }
+        while (s->stageBounds().top < 50) {
+            tap(lc("PAN_MC")->child("Down_Arr"));
+            settle();
+        }
+        if (!level().isSelected(id)) tap(s);
+        settle();
+    }
+    // Picks up the item lying as obj<id>_0 in `view`.
+    void pickUp(const ClipRef& view, int id) {
+        tap(view->child("obj" + std::to_string(id) + "_0"));
+        settle();
+    }
+    bool flag(int n) { return level().flag(n); }
+};
+
+}  // namespace level1test

@@ -1,0 +1,1 @@
+#include "tests/level1/level1_fixture.h"
