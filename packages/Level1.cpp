@@ -107,7 +107,8 @@ void Level1::showSceneView(const ClipRef& spot, int k, const char* label, int re
 
 void Level1::showCloseUp(const ClipRef& spot, int k, States states) {
     spot->gotoAndStop("a2");
-    bind(this, subOf(spot, k), states);
+    // Qualified: with a named list, an unqualified call would find std::bind by its argument.
+    roomescape::bind(this, subOf(spot, k), states);
 }
 
 ClipRef Level1::subOf(const ClipRef& spot, int k) const {

@@ -49,7 +49,8 @@ class Level1 final : public LevelBase {
     // Stores spot m<k> of Clip<n> in `field` and attaches its room-view and close-up scripts.
     void bindSpot(platform::ClipRef& field, int n, int k, Script sceneView, Script closeUp);
     // The room view: the spot stops at "a1"; when `label` is given, its state clip m<k>_2 goes
-    // there, and the mirror obj<reward>_0 in it is hidden once the reward is taken.
+    // there, and the mirror obj<reward>_0 in that state is hidden once the reward is taken (pass
+    // a reward only with the state that shows its mirror).
     void showSceneView(const platform::ClipRef& spot, int k, const char* label = nullptr,
                        int reward = 0);
     // The close-up: the spot stops at "a2" and its sub-clip m<k>_1 gets the state scripts.
@@ -161,18 +162,230 @@ class Level1 final : public LevelBase {
     platform::ClipRef Z_1_CLIP6, Z_2_CLIP6, Z_3_CLIP6;
 
     // ---- room 1's scripts (Level1_scene1.cpp) ----
+    void Z_1_CLIP1_FUN_1();
+    void Z_1_CLIP1_FUN_2();
+    void Z_1_CLIP1_SUB_FUN_1();
+    void Z_1_CLIP1_SUB_FUN_2();
+    void Z_1_CLIP1_SUB_FUN_3();
+    void Z_2_CLIP1_FUN_1();
+    void Z_2_CLIP1_FUN_2();
+    void Z_2_CLIP1_SUB_FUN_1();
+    void Z_2_CLIP1_SUB_FUN_2();
+    void Z_2_CLIP1_SUB_FUN_3();
+    void Z_2_CLIP1_SUB_FUN_4();
+    void Z_2_CLIP1_CLICK(platform::Event& e);
+    void Z2_ORDER_CLICK(platform::Event& e);
+    void checkfun1();
+    void Z_3_CLIP1_FUN_1();
+    void Z_3_CLIP1_FUN_2();
+    void Z_3_CLIP1_SUB_FUN_1();
+    void Z_3_CLIP1_SUB_FUN_2();
+    void Z_3_CLIP1_SUB_FUN_3();
+    void Z_3_CLIP1_SUB_FUN_4();
+    void Z_3_CLIP1_CLICK(platform::Event& e);
+    void Z_4_CLIP1_FUN_1();
+    void Z_4_CLIP1_FUN_2();
+    void Z_4_CLIP1_SUB_FUN_1();
+    void Z_4_CLIP1_SUB_FUN_2();
+    void Z_4_CLIP1_SUB_FUN_3();
+    void Z_5_CLIP1_FUN_1();
+    void Z_5_CLIP1_FUN_2();
+    void Z_5_CLIP1_SUB_FUN_1();
+    void Z_5_CLIP1_SUB_FUN_2();
+    void Z_5_CLIP1_SUB_FUN_3();
+    void Z_5_CLIP1_SUB_FUN_4();
+    void Z_5_CLIP1_CLICK(platform::Event& e);
 
     // ---- the rotation puzzle's scripts (Level1_rotation.cpp) ----
+    void fun1();
+    void rotfun(platform::Event& e);
+    void endFun();
+    void Z_3_CLIP1_checkFun();
+    void skipFun(platform::Event& e);
+    // The end of the turn under way; a ring tap while it is pending starts no second turn.
+    platform::TimerId turnEnd = 0;
 
     // ---- room 2's and the dial locks' scripts (Level1_scene2.cpp, Level1_locks.cpp) ----
+    void Z_1_CLIP2_FUN_1();
+    void Z_1_CLIP2_FUN_2();
+    void Z_1_CLIP2_SUB_FUN_1();
+    void Z_1_CLIP2_SUB_FUN_2();
+    void Z_1_CLIP2_SUB_FUN_3();
+    void Z_3_CLIP2_FUN_1();
+    void Z_3_CLIP2_FUN_2();
+    void Z_3_CLIP2_SUB_FUN_1();
+    void Z_3_CLIP2_SUB_FUN_2();
+    void Z_3_CLIP2_SUB_FUN_3();
+    void projector_FUN_1();
+    void projector_FUN_2();
+    void projector_FUN_3();
+    void projector_FUN_4();
+    void projector_FUN_5();
+    void HitFun1(platform::Event& e);
+    void HitFun2(platform::Event& e);
+    // The four-dial locks: room 2 spots 2 and 5, room 5 spot 3, room 6 spot 2.
+    void Z_2_CLIP2_FUN_1();
+    void Z_2_CLIP2_FUN_2();
+    void Z_2_CLIP2_SUB_FUN_1();
+    void Z_2_CLIP2_SUB_FUN_2();
+    void Z_2_CLIP2_SUB_FUN_3();
+    void Z_2_CLIP2_SUB_FUN_4();
+    void Z_2_CLIP2_CLICK(platform::Event& e);
+    void Z_2_CLIP2_NUM_CHANGE_FUN_3(platform::Event& e);
+    void Z_5_CLIP2_FUN_1();
+    void Z_5_CLIP2_FUN_2();
+    void Z_5_CLIP2_SUB_FUN_1();
+    void Z_5_CLIP2_SUB_FUN_2();
+    void Z_5_CLIP2_SUB_FUN_3();
+    void Z_5_CLIP2_SUB_FUN_4();
+    void Z_5_CLIP2_CLICK(platform::Event& e);
+    void Z_5_CLIP2_NUM_CHANGE_FUN_5(platform::Event& e);
+    void Z_3_CLIP5_FUN_1();
+    void Z_3_CLIP5_FUN_2();
+    void Z_3_CLIP5_SUB_FUN_1();
+    void Z_3_CLIP5_SUB_FUN_2();
+    void Z_3_CLIP5_SUB_FUN_3();
+    void Z_3_CLIP5_SUB_FUN_4();
+    void Z_3_CLIP5_CLICK(platform::Event& e);
+    void Z_3_CLIP5_NUM_CHANGE_FUN_3(platform::Event& e);
+    void Z_2_CLIP6_FUN_1();
+    void Z_2_CLIP6_FUN_2();
+    void Z_2_CLIP6_SUB_FUN_1();
+    void Z_2_CLIP6_SUB_FUN_2();
+    void Z_2_CLIP6_SUB_FUN_3();
+    void Z_2_CLIP6_SUB_FUN_4();
+    void Z_2_CLIP6_CLICK(platform::Event& e);
+    void Z_2_CLIP6_NUM_CHANGE_FUN_3(platform::Event& e);
+    // The up/down lock of room 2 spot 4.
+    void Z_4_CLIP2_FUN_1();
+    void Z_4_CLIP2_FUN_2();
+    void Z_4_CLIP2_SUB_FUN_1();
+    void Z_4_CLIP2_SUB_FUN_2();
+    void Z_4_CLIP2_SUB_FUN_3();
+    void Z_4_CLIP2_SUB_FUN_4();
+    void Z_4_CLIP2_CLICK(platform::Event& e);
+    void FunCall(platform::Event& e);
+    void FunCall1(platform::Event& e);
+    void NUM_CHANGE_FUN_4();
 
     // ---- room 3's scripts (Level1_scene3.cpp) ----
+    void Z_1_CLIP3_FUN_1();
+    void Z_1_CLIP3_FUN_2();
+    void Z_1_CLIP3_SUB_FUN_1();
+    void Z_1_CLIP3_SUB_FUN_2();
+    void Z_1_CLIP3_SUB_FUN_3();
+    void Z_1_CLIP3_CLICK(platform::Event& e);
+    void Z_2_CLIP3_FUN_1();
+    void Z_2_CLIP3_FUN_2();
+    void Z_2_CLIP3_SUB_FUN_1();
+    void Z_2_CLIP3_SUB_FUN_2();
+    void Z_2_CLIP3_SUB_FUN_3();
+    void Z_3_CLIP3_FUN_1();
+    void Z_3_CLIP3_FUN_2();
+    void Z_3_CLIP3_SUB_FUN_1();
+    void Z_3_CLIP3_SUB_FUN_2();
+    void Z_3_CLIP3_SUB_FUN_3();
+    void Z_4_CLIP3_FUN_1();
+    void Z_4_CLIP3_FUN_2();
+    void Z_4_CLIP3_SUB_FUN_1();
+    void Z_5_CLIP3_FUN_1();
+    void Z_5_CLIP3_FUN_2();
+    void Z_5_CLIP3_SUB_FUN_1();
+    void Z_5_CLIP3_SUB_FUN_2();
+    void Z_5_CLIP3_SUB_FUN_3();
+    void Z_5_CLIP3_DOOR_FUN_1();
+    void Z_5_CLIP3_DOOR_FUN_2();
+    void Z_5_CLIP3_DOOR_FUN_3();
+    void Z_5_CLIP3_DOOR_FUN_4();
+    void Z_6_CLIP3_FUN_1();
+    void Z_6_CLIP3_FUN_2();
+    void Z_6_CLIP3_SUB_FUN_1();
+    void Z_6_CLIP3_SUB_FUN_2();
+    void Z_6_CLIP3_SUB_FUN_3();
 
     // ---- room 4's and the sliding blocks' scripts (Level1_scene4.cpp, Level1_blocks.cpp) ----
+    void Z_1_CLIP4_FUN_1();
+    void Z_1_CLIP4_FUN_2();
+    void Z_1_CLIP4_SUB_FUN_1();
+    void Z_1_CLIP4_SUB_FUN_2();
+    void Z_1_CLIP4_SUB_FUN_3();
+    void Z_1_CLIP4_CLICK(platform::Event& e);
+    void Z_2_CLIP4_FUN_1();
+    void Z_2_CLIP4_FUN_2();
+    void Z_2_CLIP4_SUB_FUN_1();
+    void Z_2_CLIP4_SUB_FUN_2();
+    void Z_2_CLIP4_SUB_FUN_3();
+    void Z_2_CLIP4_SUB_FUN_4();
+    void Z_2_CLIP4_SUB_FUN_5();
+    void Z_2_CLIP4_SUB_FUN_6();
+    void Z_2_CLIP4_CLICK1(platform::Event& e);
+    void Z_3_CLIP4_FUN_1();
+    void Z_3_CLIP4_FUN_2();
+    void Z_3_CLIP4_SUB_FUN_1();
+    void Z_3_CLIP4_SUB_FUN_2();
+    void Z_3_CLIP4_SUB_FUN_3();
+    void Z_4_CLIP4_FUN_1();
+    void Z_4_CLIP4_FUN_2();
+    void Z_4_CLIP4_SUB_FUN_1();
+    void Z_4_CLIP4_SUB_FUN_2();
+    void Z_4_CLIP4_SUB_FUN_3();
+    void Z_5_CLIP4_FUN_1();
+    void Z_5_CLIP4_FUN_2();
+    void Z_5_CLIP4_SUB_FUN_1();
+    void Z_5_CLIP4_SUB_FUN_2();
+    void Z_5_CLIP4_SUB_FUN_3();
+    void blocks();
+    void downfun(platform::Event& e);
+    void arr_fun();
+    void rotFun(platform::Event& e);
+    void upfun(platform::Event& e);
+    void moves();
+    void checksfun();
+    // Ends the move under way on the puzzle view, if any: the per-frame step and both release
+    // handlers go. A view already gone has nothing left to stop.
+    void endMove(const platform::ClipRef& view);
+    // The release anywhere on the stage that also ends a move; closure 0 while none is set.
+    platform::HandlerKey anyRelease{};
 
     // ---- rooms 5 and 6's scripts (Level1_scene5.cpp, Level1_scene6.cpp) ----
+    void Z_1_CLIP5_FUN_1();
+    void Z_1_CLIP5_FUN_2();
+    void Z_1_CLIP5_SUB_FUN_1();
+    void Z_1_CLIP5_SUB_FUN_2();
+    void Z_1_CLIP5_SUB_FUN_3();
+    void Z_2_CLIP5_FUN_1();
+    void Z_2_CLIP5_FUN_2();
+    void Z_2_CLIP5_SUB_FUN_1();
+    void Z_2_CLIP5_SUB_FUN_2();
+    void Z_2_CLIP5_SUB_FUN_3();
+    void Z_2_CLIP5_SUB_FUN_4();
+    void Z_2_CLIP5_SUB_FUN_5();
+    void Z_4_CLIP5_FUN_1();
+    void Z_4_CLIP5_FUN_2();
+    void Z_4_CLIP5_SUB_FUN_1();
+    void Z_4_CLIP5_SUB_FUN_2();
+    void Z_4_CLIP5_SUB_FUN_3();
+    void Z_4_CLIP5_SUB_FUN_4();
+    void Z_4_CLIP5_CLICK(platform::Event& e);
+    void Z_1_CLIP6_FUN_1();
+    void Z_1_CLIP6_FUN_2();
+    void Z_1_CLIP6_SUB_FUN_1();
+    void Z_1_CLIP6_SUB_FUN_2();
+    void Z_1_CLIP6_SUB_FUN_3();
+    void Z_3_CLIP6_FUN_1();
+    void Z_3_CLIP6_FUN_2();
+    void Z_3_CLIP6_SUB_FUN_1();
+    void Z_3_CLIP6_SUB_FUN_2();
+    void Z_3_CLIP6_SUB_FUN_3();
 
     // ---- the inspection windows' scripts (Level1_windows.cpp) ----
+    void IN_WIN_1_FUN_1();
+    void IN_WIN_1_FUN_2();
+    void IN_WIN_1_FUN_3();
+    void IN_WIN_2_FUN_1();
+    void IN_WIN_2_FUN_2();
+    void IN_WIN_3_FUN_1();
+    void Z_IN_WIN_CLIP_CLICK(platform::Event& e);
 };
 
 }  // namespace roomescape

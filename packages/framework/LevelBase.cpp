@@ -79,6 +79,7 @@ void LevelBase::RESET_FUN() {
     HIT_ID = 0;
     HIT_PARENT_CLIP = {};
     TEMP_HIT_PARENT_CLIP = {};
+    parkedHitId = 0;
     buildTables();  // the zoom lists last, read from the reset flags
 }
 

@@ -89,6 +89,7 @@ class LevelBase : public platform::ScopeOwner {
     int HIT_ID = 0;
     platform::ClipRef HIT_PARENT_CLIP;
     platform::ClipRef TEMP_HIT_PARENT_CLIP;
+    int parkedHitId = 0;  // the HIT_ID that waits beside TEMP_HIT_PARENT_CLIP
     platform::ClipRef DOWN_CLIP;
     platform::ClipRef BTN_CLIP;
     std::vector<int> GME_IN_WIN_ARR;             // [1..W] the item each window shows

@@ -121,7 +121,10 @@ void openWindowOf(LevelBase& l, const ClipRef& pressed, int id) {
     if (l.GME_IN_WIN_NUM == 0) return;
     // The close-up's pending use target waits beside the window, whatever the window's own
     // scripts arm meanwhile, and is pending again once the window closes.
-    if (l.HIT_PARENT_CLIP.isSet()) l.TEMP_HIT_PARENT_CLIP = l.HIT_PARENT_CLIP;
+    if (l.HIT_PARENT_CLIP.isSet()) {
+        l.TEMP_HIT_PARENT_CLIP = l.HIT_PARENT_CLIP;
+        l.parkedHitId = l.HIT_ID;
+    }
     l.Z_IN_WIN_CLIP->gotoAndStop(l.GME_IN_WIN_NUM);
     l.GAME_LEVEL->child("CloseBtn")->setVisible(true);
 }
@@ -170,8 +173,14 @@ void LevelBase::CLOSE_BTN() {
 }
 
 void LevelBase::CLOSE_BTN_FUN(Event&) {
-    if (TEMP_HIT_PARENT_CLIP.isSet()) HIT_PARENT_CLIP = TEMP_HIT_PARENT_CLIP;
+    // The item goes back with its clip: a window's own target may have changed HIT_ID, and
+    // the close-up's target would then refuse its item.
+    if (TEMP_HIT_PARENT_CLIP.isSet()) {
+        HIT_PARENT_CLIP = TEMP_HIT_PARENT_CLIP;
+        HIT_ID = parkedHitId;
+    }
     TEMP_HIT_PARENT_CLIP = {};
+    parkedHitId = 0;
     levelChild("CloseBtn")->setVisible(false);
     Z_IN_WIN_CLIP->gotoAndStop("empty");
 }

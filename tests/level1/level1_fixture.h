@@ -49,9 +49,7 @@ class Level1Test : public ::testing::Test, public gametest::Game {
             settle();
         }
     }
-    ClipRef spot(int n, int k) {
-        return level().container(n)->child("m" + std::to_string(k));
-    }
+    ClipRef spot(int n, int k) { return level().container(n)->child("m" + std::to_string(k)); }
     // Opens spot k of room n and lets its close-up build itself.
     ClipRef open(int n, int k) {
         walkTo(n);

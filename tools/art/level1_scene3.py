@@ -1,0 +1,404 @@
+"""Writes assets/level1_scene3.json: room 3 of level 1 (the container Level1Scene3) and its six
+spots with their close-ups.
+
+    m1  Wall panel  behind its cover a display, dark until the power is on; then it shows 4 5 7 2
+    m2  Shelf       a cable strapped to the shelf; the scissors (item 8) cut it free (item 24)
+    m3  Lamp        the bulb (item 22) goes in; its light shows 5 2 3 6 written on the wall
+    m4  Poster      an old poster with 5 4 2 7 written across it
+    m5  Exit door   the door key (item 6) unlocks it; the door `door` swings open and the level ends
+    m6  Drawer      the knob (item 16) lets it be pulled out; the key card (item 25) lies inside
+
+Every close-up is the spot's sub-clip m<k>_1, placed at minus the spot's position so that it
+draws in room coordinates, and begins with an opaque backdrop over the whole room.
+"""
+
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from artlib import *  # noqa: E402,F403
+
+OUT = os.environ.get("ART_OUT", "assets")
+P = "Level1Scene3"
+
+WOOD = "#8a6240"
+WOOD_DARK = "#5e4129"
+BRASS = "#c9a45a"
+LIGHT = "#fff2a8"
+SCREEN_ON = "#17402c"
+CODE_GREEN = "#7dffa8"
+CABLE = "#8a93a3"  # the cable as drawn, lighter than its icon so that it shows on the wall
+
+# Where the spots stand in the room, and their cards' sizes.
+SPOTS = {
+    1: ("Wall panel", 110, 100, 170, 120),
+    2: ("Shelf", 350, 100, 170, 120),
+    3: ("Lamp", 590, 100, 170, 120),
+    4: ("Poster", 110, 330, 170, 120),
+    5: ("Exit door", 350, 250, 170, 250),
+    6: ("Drawer", 590, 330, 170, 120),
+}
+
+
+def item_child(n, x, y, scale=None, frames=None):
+    return child("Level1Item%d" % n, "obj%d_0" % n, x=x, y=y, scale=scale, frames=frames)
+
+
+def hint(text, frames, color=MUTED):
+    """The line under a close-up's title, per state."""
+    return caption(text, (24, 66, SCENE_W - 48, 30), size=20, color=color, frames=frames)
+
+
+def steps(first, last):
+    """(frame, 0..1) for each frame of an animation from `first` to `last`."""
+    n = max(last - first, 1)
+    return [(f, (f - first) / n) for f in range(first, last + 1)]
+
+
+def card(k, body):
+    """The spot in the room: frame 1 the card (with its state clip, where it has one), frame 2
+    the close-up drawn in room coordinates."""
+    title, sx, sy, w, h = SPOTS[k]
+    children = list(body)
+    children.append(child("%sCloseUp%d" % (P, k), "m%d_1" % k, x=-sx, y=-sy, frames=2))
+    return clip(frames=2, labels=labels_at(("a1", 1), ("a2", 2)),
+                shapes=spot_shapes(title, w, h, glyph=False), children=children)
+
+
+def button(text, w=180, h=56, size=20):
+    return clip(shapes=button_shapes(w, h, text, size=size))
+
+
+def target(w, h, wants):
+    """A use target whose caption may be wider than the target itself."""
+    shapes = target_shapes(w, h, wants)
+    shapes[1]["box"] = [w / 2 - 100, h + 4, 200, 24]
+    return clip(shapes=shapes)
+
+
+def code(digits, box, size, color, frames=None):
+    """A clue's digits, each in its own share of the box."""
+    x, y, w, h = box
+    cell = w / len(digits)
+    return [caption(str(d), (round(x + i * cell), y, round(cell), h), size=size, color=color,
+                    bold=True, frames=frames) for i, d in enumerate(digits)]
+
+
+# ---- the room --------------------------------------------------------------------------------
+
+def room():
+    shapes = [
+        # a skirting, floorboards and a ceiling light cord
+        rect(0, 236, SCENE_W, 6, fill=STEEL),
+        rect(0, 508, SCENE_W, 8, fill=STEEL),
+        rect(0, 516, SCENE_W, 44, fill="#2a2f38"),
+        caption("The way out is here, if the door will open.", (460, 520, 400, 24), size=16,
+                color=MUTED),
+    ]
+    children = [child("%sSpot%d" % (P, k), "m%d" % k, x=SPOTS[k][1], y=SPOTS[k][2])
+                for k in SPOTS]
+    return clip(shapes=shapes, children=children)
+
+
+# ---- m1: the wall panel ----------------------------------------------------------------------
+
+def screws(x, y, w, h, frames=None):
+    return [ellipse(px, py, 10, 10, fill=MUTED, stroke=GREY, frames=frames)
+            for px, py in ((x + 8, y + 8), (x + w - 18, y + 8), (x + 8, y + h - 18),
+                           (x + w - 18, y + h - 18))]
+
+
+def panel_state():
+    # a1: the cover on; a2: open, the display dark; a3: open and lit (the code reads only close)
+    s = [rect(35, 6, 100, 54, fill=GREY, stroke=MUTED, width=2, radius=4, frames=1)]
+    s += screws(35, 6, 100, 54, frames=1)
+    s += [
+        rect(35, 6, 100, 54, fill=STEEL, stroke=MUTED, width=2, radius=4, frames=[2, 3]),
+        rect(47, 16, 76, 34, fill=NIGHT, frames=2),
+        rect(47, 16, 76, 34, fill=SCREEN_ON, stroke=CODE_GREEN, width=2, frames=3),
+        caption("lit", (47, 16, 76, 34), size=16, color=CODE_GREEN, bold=True, frames=3),
+    ]
+    return clip(frames=3, labels=labels_at(("a1", 1), ("a2", 2), ("a3", 3)), shapes=s)
+
+
+def panel_closeup():
+    # a1 = 1 (the cover on), a2 = 2 (open, dark), a3 = 3 (lit, the code)
+    shapes = closeup_backdrop("Wall panel")
+    shapes += [
+        hint("A metal panel screwed to the wall.", frames=1),
+        hint("Behind the cover, a display. It is dark: there is no power here yet.", frames=2),
+        hint("The power is on. The display shows a code.", frames=3, color=PAPER),
+        rect(250, 130, 370, 260, fill=GREY, stroke=MUTED, width=4, radius=10, frames=1),
+        caption("Cover", (250, 230, 370, 40), size=26, color=PAPER, bold=True, frames=1),
+        rect(250, 130, 370, 260, fill=STEEL, stroke=MUTED, width=4, radius=10, frames=[2, 3]),
+        rect(290, 180, 290, 150, fill=NIGHT, stroke=GREY, width=3, radius=6, frames=2),
+        caption("(dark)", (290, 230, 290, 40), size=22, color=GREY, frames=2),
+        rect(290, 180, 290, 150, fill=SCREEN_ON, stroke=CODE_GREEN, width=3, radius=6,
+             frames=3),
+    ]
+    shapes += code([4, 5, 7, 2], (290, 205, 290, 100), 64, CODE_GREEN, frames=3)
+    shapes += screws(250, 130, 370, 260, frames=1)
+    return clip(frames=3, labels=labels_at(("a1", 1), ("a2", 2), ("a3", 3)), shapes=shapes,
+                children=[child(P + "OpenPanel", "clickmc", x=345, y=410, frames=1)])
+
+
+# ---- m2: the shelf and the strapped cable ----------------------------------------------------
+
+def shelf_state():
+    # a1: the cable strapped to the bracket; a2: the strap cut, the cable's mirror lying there
+    return clip(frames=2, labels=labels_at(("a1", 1), ("a2", 2)), shapes=[
+        rect(10, 52, 150, 8, fill=WOOD, stroke=WOOD_DARK),
+        ellipse(55, 8, 60, 44, stroke=CABLE, width=8, frames=1),
+        rect(78, 4, 14, 50, fill=RED, frames=1),
+    ], children=[item_child(24, 64, 6, scale=0.6, frames=2)])
+
+
+def shelf_closeup():
+    # a1 = 1, a2 = 2 (the use), the strap falling apart on 2..6, a3 = 7
+    shapes = closeup_backdrop("Shelf")
+    shapes += [
+        hint("A coil of cable, strapped tight to the shelf's bracket.", frames=1),
+        hint("Snip! The strap falls away and the cable comes free.", frames=[2, 7],
+             color=PAPER),
+        rect(150, 360, 570, 22, fill=WOOD, stroke=WOOD_DARK, width=3),
+        rect(420, 120, 30, 240, fill=GREY, stroke=MUTED, width=2),
+        ellipse(320, 190, 230, 160, stroke=CABLE, width=18, frames=[1, 6]),
+        rect(415, 170, 40, 200, fill=RED, stroke=PAPER, width=2, frames=1),
+    ]
+    for f, t in steps(2, 6):
+        drop = round(t * 120)
+        shapes += [
+            rect(415 - round(t * 60), 170 + drop, 40, 90, fill=RED, stroke=PAPER, width=2,
+                 frames=f),
+            rect(415 + round(t * 60), 280 + drop, 40, 90, fill=RED, stroke=PAPER, width=2,
+                 frames=f),
+        ]
+    children = [
+        child(P + "StrapTarget", "hitMc", x=395, y=210, frames=1),
+        item_child(24, 400, 280, frames=7),
+    ]
+    return clip(frames=7, labels=labels_at(("a1", 1), ("a2", 2), ("a3", 7)), shapes=shapes,
+                children=children)
+
+
+# ---- m3: the lamp ----------------------------------------------------------------------------
+
+def lamp_state():
+    # a1: a dark lamp; a2: the lamp lit, the numbers on the wall beside it
+    return clip(frames=2, labels=labels_at(("a1", 1), ("a2", 2)), shapes=[
+        polygon([(62, 30), (108, 30), (120, 54), (50, 54)], fill=GREY, stroke=MUTED, width=2),
+        rect(78, 6, 14, 24, fill=STEEL),
+        polygon([(50, 54), (120, 54), (150, 64), (20, 64)], fill="#fff2a855", frames=2),
+        ellipse(73, 48, 24, 16, fill=LIGHT, frames=2),
+        caption("5 2 3 6", (0, 2, 60, 24), size=14, color=LIGHT, bold=True, frames=2),
+    ])
+
+
+def lamp_closeup():
+    # a1 = 1, a2 = 2 (the use), the bulb screwed in on 2..6, a3 = 7 (lit)
+    shapes = closeup_backdrop("Lamp")
+    shapes += [
+        hint("A wall lamp with an empty socket. The wall around it is too dark to see.",
+             frames=1),
+        hint("The bulb screws into the socket...", frames=[2, 6], color=PAPER),
+        hint("The lamp lights the wall: four numbers are written on it.", frames=7,
+             color=PAPER),
+        polygon([(340, 330), (530, 330), (770, 470), (100, 470)], fill="#fff2a833", frames=7),
+        rect(405, 110, 60, 70, fill=STEEL, stroke=MUTED, width=3),
+        polygon([(370, 180), (500, 180), (540, 240), (330, 240)], fill=GREY, stroke=MUTED,
+             width=3),
+        rect(420, 240, 30, 20, fill=NIGHT, frames=1),
+    ]
+    for f, t in steps(2, 6):
+        y = round(330 - t * 90)
+        shapes.append(ellipse(400, y, 70, 80, fill=LEVEL1_ITEMS[22][1], stroke=PAPER, width=2,
+                              frames=f))
+    shapes += [
+        ellipse(380, 220, 110, 110, fill="#fff2a866", frames=7),
+        ellipse(400, 240, 70, 80, fill=AMBER, stroke=PAPER, width=3, frames=7),
+        rect(150, 360, 570, 100, fill="#00000033", radius=8, frames=7),
+    ]
+    shapes += code([5, 2, 3, 6], (150, 365, 570, 90), 64, LIGHT, frames=7)
+    return clip(frames=7, labels=labels_at(("a1", 1), ("a2", 2), ("a3", 7)), shapes=shapes,
+                children=[child(P + "SocketTarget", "hitMc", x=395, y=245, frames=1)])
+
+
+# ---- m4: the poster --------------------------------------------------------------------------
+
+def poster_icon():
+    return clip(shapes=[
+        rect(55, 6, 60, 52, fill=PAPER, stroke=MUTED, width=2),
+        polygon([(60, 50), (80, 24), (96, 40), (104, 30), (110, 50)], fill=BLUE),
+        ellipse(96, 12, 10, 10, fill=AMBER),
+    ])
+
+
+def poster_closeup():
+    # a1 = 1 only: looking is all it takes
+    shapes = closeup_backdrop("Poster")
+    shapes += [
+        hint("An old poster of a harbour. Someone wrote four numbers across it.", frames=1),
+        rect(220, 110, 430, 370, fill=PAPER, stroke=MUTED, width=4),
+        rect(240, 130, 390, 220, fill="#9fc7e8"),
+        polygon([(240, 350), (330, 250), (400, 310), (470, 230), (630, 350)], fill=BLUE),
+        ellipse(560, 150, 50, 50, fill=AMBER),
+        polygon([(300, 300), (380, 300), (360, 320), (320, 320)], fill=RED),
+    ]
+    shapes += code([5, 4, 2, 7], (220, 360, 430, 110), 72, RED)
+    return clip(labels=labels_at(("a1", 1)), shapes=shapes)
+
+
+# ---- m5: the exit door -----------------------------------------------------------------------
+
+DOOR_W, DOOR_H = 110, 176
+DOOR_X, DOOR_Y = 30, 8
+DOOR_FRAMES = 30  # a1 = 1 shut, a2 = 2, the opening to a3 = 29 (about a second), a4 = 30 open
+
+
+def door_clip():
+    shapes = [
+        rect(0, 0, DOOR_W, DOOR_H, fill=WOOD, stroke=WOOD_DARK, width=3, frames=1),
+        rect(12, 14, DOOR_W - 24, 60, stroke=WOOD_DARK, width=2, frames=1),
+        rect(12, 92, DOOR_W - 24, 70, stroke=WOOD_DARK, width=2, frames=1),
+        ellipse(DOOR_W - 22, 86, 12, 12, fill=BRASS, frames=1),
+        rect(0, 0, DOOR_W, DOOR_H, fill=LIGHT, frames=[2, DOOR_FRAMES]),
+        caption("EXIT", (0, 50, DOOR_W, 40), size=26, color=INK, bold=True,
+                frames=[2, DOOR_FRAMES]),
+        caption("Way out", (0, 92, DOOR_W, 30), size=18, color=INK, frames=DOOR_FRAMES),
+    ]
+    # The door swings in on its left hinge: its face narrows to an edge.
+    for f, t in steps(2, DOOR_FRAMES - 1):
+        w = max(round(DOOR_W * (1 - t)), 12)
+        shapes.append(rect(0, 0, w, DOOR_H, fill=WOOD, stroke=WOOD_DARK, width=3, frames=f))
+    shapes.append(rect(0, 0, 12, DOOR_H, fill=WOOD, stroke=WOOD_DARK, width=3,
+                       frames=DOOR_FRAMES))
+    return clip(frames=DOOR_FRAMES,
+                labels=labels_at(("a1", 1), ("a2", 2), ("a3", DOOR_FRAMES - 1),
+                                 ("a4", DOOR_FRAMES)),
+                shapes=shapes)
+
+
+def door_state():
+    # a1: shut and locked; a2: unlocked, the door `door` that opens
+    s = [rect(DOOR_X - 6, DOOR_Y - 6, DOOR_W + 12, DOOR_H + 6, fill=NIGHT, stroke=GREY,
+              width=3)]
+    s += [
+        rect(DOOR_X, DOOR_Y, DOOR_W, DOOR_H, fill=WOOD, stroke=WOOD_DARK, width=3, frames=1),
+        rect(DOOR_X + DOOR_W - 34, DOOR_Y + 70, 26, 40, fill=BRASS, radius=4, frames=1),
+        ellipse(DOOR_X + DOOR_W - 26, DOOR_Y + 78, 10, 10, fill=NIGHT, frames=1),
+        rect(DOOR_X + DOOR_W - 23, DOOR_Y + 86, 4, 14, fill=NIGHT, frames=1),
+        caption("Locked", (DOOR_X, DOOR_Y + 18, DOOR_W, 30), size=18, color=PAPER, bold=True,
+                frames=1),
+    ]
+    return clip(frames=2, labels=labels_at(("a1", 1), ("a2", 2)), shapes=s,
+                children=[child(P + "Door", "door", x=DOOR_X, y=DOOR_Y, frames=2)])
+
+
+def key_shapes(angle, frames):
+    """The door key seen end-on in the keyhole, turned by `angle` degrees."""
+    cx, cy = 435, 300
+    a = math.radians(angle)
+
+    def at(dx, dy):
+        return (round(cx + dx * math.cos(a) - dy * math.sin(a)),
+                round(cy + dx * math.sin(a) + dy * math.cos(a)))
+
+    bow = [at(-14, -70), at(14, -70), at(14, -20), at(-14, -20)]
+    return [
+        polygon(bow, fill=LEVEL1_ITEMS[6][1], stroke=INK, width=2, frames=frames),
+        ellipse(cx - 12, cy - 12, 24, 24, fill=LEVEL1_ITEMS[6][1], stroke=INK, width=2,
+                frames=frames),
+    ]
+
+
+def lock_closeup():
+    # a1 = 1, a2 = 2 (the use), the key turning on 2..7, a3 = 8 (unlocked)
+    shapes = closeup_backdrop("Exit door")
+    shapes += [
+        hint("The exit door. Its lock wants a key.", frames=1),
+        hint("The key turns in the lock...", frames=[2, 7], color=PAPER),
+        hint("Click! The door is unlocked.", frames=8, color=AMBER),
+        rect(150, 100, 570, 390, fill=WOOD, stroke=WOOD_DARK, width=4),
+        rect(345, 160, 180, 280, fill=BRASS, stroke=WOOD_DARK, width=4, radius=16),
+        ellipse(420, 250, 30, 30, fill=NIGHT),
+        polygon([(427, 270), (443, 270), (450, 330), (420, 330)], fill=NIGHT),
+    ]
+    for f, t in steps(2, 8):
+        shapes += key_shapes(round(t * 90), frames=f)
+    return clip(frames=8, labels=labels_at(("a1", 1), ("a2", 2), ("a3", 8)), shapes=shapes,
+                children=[child(P + "KeyholeTarget", "hitMc", x=395, y=230, frames=1)])
+
+
+# ---- m6: the drawer --------------------------------------------------------------------------
+
+def drawer_state():
+    # a1: shut, no knob; a2: pulled out, the key card's mirror inside
+    return clip(frames=2, labels=labels_at(("a1", 1), ("a2", 2)), shapes=[
+        rect(20, 6, 130, 54, fill=WOOD, stroke=WOOD_DARK, width=2),
+        rect(32, 16, 106, 34, fill=WOOD, stroke=WOOD_DARK, width=2, frames=1),
+        ellipse(80, 28, 10, 10, fill=NIGHT, frames=1),
+        rect(26, 30, 118, 28, fill=NIGHT, frames=2),
+    ], children=[item_child(25, 62, 4, scale=0.6, frames=2)])
+
+
+def drawer_closeup():
+    # a1 = 1, a2 = 2 (the use), the knob going on and the drawer sliding out on 2..7, a3 = 8
+    shapes = closeup_backdrop("Drawer")
+    shapes += [
+        hint("A chest of drawers. One drawer has no knob to pull it by.", frames=1),
+        hint("The knob screws on, and the drawer slides out...", frames=[2, 7], color=PAPER),
+        hint("The drawer is open. Something lies inside.", frames=8, color=PAPER),
+        rect(200, 120, 470, 330, fill=WOOD, stroke=WOOD_DARK, width=4),
+        rect(230, 370, 410, 60, fill=WOOD, stroke=WOOD_DARK, width=3),
+        ellipse(425, 392, 20, 20, fill=BRASS),
+        rect(230, 150, 410, 110, fill=WOOD, stroke=WOOD_DARK, width=3, frames=1),
+        ellipse(427, 197, 16, 16, fill=NIGHT, frames=1),
+    ]
+    for f, t in steps(2, 8):
+        y = round(150 + t * 90)
+        if f < 8:
+            shapes.append(rect(230, 150, 410, y - 150 + 6, fill=NIGHT, frames=f))
+        else:
+            shapes.append(rect(230, 150, 410, 96, fill=NIGHT, frames=f))
+        shapes += [
+            rect(220, y, 430, 110, fill=WOOD, stroke=WOOD_DARK, width=3, frames=f),
+            ellipse(420, y + 40, 30, 30, fill=LEVEL1_ITEMS[16][1], stroke=PAPER, width=3,
+                    frames=f),
+        ]
+    children = [
+        child(P + "KnobTarget", "hitMc", x=400, y=170, frames=1),
+        item_child(25, 400, 160, frames=8),
+    ]
+    return clip(frames=8, labels=labels_at(("a1", 1), ("a2", 2), ("a3", 8)), shapes=shapes,
+                children=children)
+
+
+clips = {
+    P + "PanelState": panel_state(),
+    P + "OpenPanel": button("Open the panel"),
+    P + "CloseUp1": panel_closeup(),
+    P + "ShelfState": shelf_state(),
+    P + "StrapTarget": target(80, 100, "Scissors"),
+    P + "CloseUp2": shelf_closeup(),
+    P + "LampState": lamp_state(),
+    P + "SocketTarget": target(80, 80, "Bulb"),
+    P + "CloseUp3": lamp_closeup(),
+    P + "PosterIcon": poster_icon(),
+    P + "CloseUp4": poster_closeup(),
+    P + "Door": door_clip(),
+    P + "DoorState": door_state(),
+    P + "KeyholeTarget": target(80, 110, "Door key"),
+    P + "CloseUp5": lock_closeup(),
+    P + "DrawerState": drawer_state(),
+    P + "KnobTarget": target(70, 60, "Knob"),
+    P + "CloseUp6": drawer_closeup(),
+}
+clips[P + "Spot1"] = card(1, [child(P + "PanelState", "m1_2", frames=1)])
+clips[P + "Spot2"] = card(2, [child(P + "ShelfState", "m2_2", frames=1)])
+clips[P + "Spot3"] = card(3, [child(P + "LampState", "m3_2", frames=1)])
+clips[P + "Spot4"] = card(4, [child(P + "PosterIcon", frames=1)])
+clips[P + "Spot5"] = card(5, [child(P + "DoorState", "m5_2", frames=1)])
+clips[P + "Spot6"] = card(6, [child(P + "DrawerState", "m6_2", frames=1)])
+clips[P] = room()
+write_art(os.path.join(OUT, "level1_scene3.json"), clips)
