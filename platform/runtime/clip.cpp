@@ -566,32 +566,74 @@ bool Clip::overlaps(const ClipRef& other) const {
         return false;
     }
     if (!shown() || !o->shown()) return false;
-    const Rect area = stageBounds().intersected(o->stageBounds());
+    Rect area = stageBounds().intersected(o->stageBounds());
     if (area.isEmpty()) return false;
-    const Matrix mine = stageMatrix().inverted();
-    const Matrix theirs = o->stageMatrix().inverted();
+    // Each side's shapes that reach into the area, with the map from the stage into their
+    // clip's units, worked out once rather than at every pixel. Only where both sides have a
+    // shape can a pixel be shared: a block lying inside a walled box touches no wall's part.
+    std::vector<OpaquePart> mine, theirs;
+    area = area.intersected(opaqueParts(*this, stageMatrix(), area, mine));
+    if (area.isEmpty()) return false;
+    area = area.intersected(opaqueParts(*o, o->stageMatrix(), area, theirs));
+    if (area.isEmpty()) return false;
+    const auto covers = [](const std::vector<OpaquePart>& parts, Point p) {
+        for (const OpaquePart& part : parts) {
+            if (part.reach.contains(p) && part.shape->coversOpaque(part.fromStage.apply(p))) {
+                return true;
+            }
+        }
+        return false;
+    };
     // One stage unit per pixel: sample pixel centres.
     for (double py = std::floor(area.top); py < area.bottom; py += 1) {
         for (double px = std::floor(area.left); px < area.right; px += 1) {
             const Point p{px + 0.5, py + 0.5};
             if (!area.contains(p)) continue;
-            if (coversOpaqueAt(*this, mine.apply(p)) && coversOpaqueAt(*o, theirs.apply(p))) {
-                return true;
-            }
+            if (covers(mine, p) && covers(theirs, p)) return true;
         }
     }
     return false;
 }
 
-bool Clip::coversOpaqueAt(const Clip& c, Point local) {
+namespace {
+
+// Where a shape can cover a pixel, in its own units: its bounds, or for a walled frame each of
+// its four walls (with its outline), since nothing inside the walls is drawn.
+int shapeReach(const Shape& s, Rect out[4]) {
+    const Rect b = s.bounds();
+    if (s.kind != Shape::Kind::Frame || b.isEmpty()) {
+        out[0] = b;
+        return 1;
+    }
+    const double edge = s.thickness + (s.stroke && s.strokeWidth > 0 ? s.strokeWidth / 2 : 0);
+    out[0] = {b.left, b.top, b.right, b.top + edge};
+    out[1] = {b.left, b.bottom - edge, b.right, b.bottom};
+    out[2] = {b.left, b.top, b.left + edge, b.bottom};
+    out[3] = {b.right - edge, b.top, b.right, b.bottom};
+    return 4;
+}
+
+}  // namespace
+
+Rect Clip::opaqueParts(const Clip& c, const Matrix& toStage, const Rect& area,
+                       std::vector<OpaquePart>& out) {
+    Rect covered = Rect::empty();
+    const Matrix fromStage = toStage.inverted();
     for (const Shape& s : c.def_->shapes) {
-        if (s.span.contains(c.frame_) && s.coversOpaque(local)) return true;
+        if (!s.span.contains(c.frame_)) continue;
+        Rect reach[4];
+        for (int i = 0, n = shapeReach(s, reach); i < n; ++i) {
+            const Rect r = toStage.mapRect(reach[i]).intersected(area);
+            if (r.isEmpty()) continue;
+            out.push_back({&s, fromStage, r});
+            covered = covered.united(r);
+        }
     }
     for (const auto& k : c.children_) {
-        if (!k->visible_) continue;
-        if (coversOpaqueAt(*k, k->localMatrix().inverted().apply(local))) return true;
+        if (k->visible_)
+            covered = covered.united(opaqueParts(*k, toStage * k->localMatrix(), area, out));
     }
-    return false;
+    return covered;
 }
 
 // ---------------------------------------------------------------------------------------------

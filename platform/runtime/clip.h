@@ -249,7 +249,15 @@ class Clip : public std::enable_shared_from_this<Clip> {
     void takeRemovalCalls(std::vector<FrameScript>& out);
     void runFrameScript(int frame);
     void setPlaying(bool p);
-    static bool coversOpaqueAt(const Clip& c, Point local);
+    struct OpaquePart {
+        const Shape* shape;
+        Matrix fromStage;
+        Rect reach;  // on the stage, within the tested area
+    };
+    // The shapes of c and its visible children that the overlap test reads within `area`; the
+    // stage area they can cover.
+    static Rect opaqueParts(const Clip& c, const Matrix& toStage, const Rect& area,
+                            std::vector<OpaquePart>& out);
     void invalidate();  // bounds of this clip and its ancestors are stale; redraw
 
     Stage* stage_ = nullptr;

@@ -77,6 +77,16 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"insideTheWalls", {walls(0, 0, 100, 100, 10)}, blockAt(45, 45), false},
         OverlapCase{"againstTheInnerWall", {walls(0, 0, 100, 100, 10)}, blockAt(80, 45), false},
         OverlapCase{"intoTheWall", {walls(0, 0, 100, 100, 10)}, blockAt(85, 45), true},
+        // Walls turned 30 degrees about (100, 100): their middle is at stage (118.3, 168.3),
+        // the middle of their left wall at (79.3, 145.8).
+        OverlapCase{"insideTurnedWalls",
+                    {walls(0, 0, 100, 100, 10), 100, 100, 30},
+                    blockAt(113.3, 163.3),
+                    false},
+        OverlapCase{"intoTurnedWalls",
+                    {walls(0, 0, 100, 100, 10), 100, 100, 30},
+                    blockAt(74.3, 140.8),
+                    true},
         OverlapCase{"hiddenBlock", kBlock, hidden(blockAt(5, 5)), false},
         OverlapCase{"transparentFill", {clear(rect(0, 0, 10, 10))}, blockAt(5, 5), false},
         // A bar turned 45 degrees: its bounding box holds both blocks, its pixels only one.
