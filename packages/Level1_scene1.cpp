@@ -61,14 +61,11 @@ void Level1::Z_1_CLIP1_FUN_1() {
     showSceneView(Z_1_CLIP1, 1);
 }
 
-// The close-ups bind their states themselves: showCloseUp hands its list to an unqualified
-// bind, which the list's type resolves to std::bind, and nothing gets bound.
 void Level1::Z_1_CLIP1_FUN_2() {
-    Z_1_CLIP1->gotoAndStop("a2");
-    bind(this, subOf(Z_1_CLIP1, 1),
-         {{"a1", &Level1::Z_1_CLIP1_SUB_FUN_1},
-          {"a2", &Level1::Z_1_CLIP1_SUB_FUN_2},
-          {"a3", &Level1::Z_1_CLIP1_SUB_FUN_3}});
+    showCloseUp(Z_1_CLIP1, 1,
+                {{"a1", &Level1::Z_1_CLIP1_SUB_FUN_1},
+                 {"a2", &Level1::Z_1_CLIP1_SUB_FUN_2},
+                 {"a3", &Level1::Z_1_CLIP1_SUB_FUN_3}});
 }
 
 void Level1::Z_1_CLIP1_SUB_FUN_1() {
@@ -109,12 +106,11 @@ void Level1::Z_2_CLIP1_FUN_1() {
 }
 
 void Level1::Z_2_CLIP1_FUN_2() {
-    Z_2_CLIP1->gotoAndStop("a2");
-    bind(this, subOf(Z_2_CLIP1, 2),
-         {{"a1", &Level1::Z_2_CLIP1_SUB_FUN_1},
-          {"a2", &Level1::Z_2_CLIP1_SUB_FUN_2},
-          {"a3", &Level1::Z_2_CLIP1_SUB_FUN_3},
-          {"a4", &Level1::Z_2_CLIP1_SUB_FUN_4}});
+    showCloseUp(Z_2_CLIP1, 2,
+                {{"a1", &Level1::Z_2_CLIP1_SUB_FUN_1},
+                 {"a2", &Level1::Z_2_CLIP1_SUB_FUN_2},
+                 {"a3", &Level1::Z_2_CLIP1_SUB_FUN_3},
+                 {"a4", &Level1::Z_2_CLIP1_SUB_FUN_4}});
 }
 
 void Level1::Z_2_CLIP1_SUB_FUN_1() {
@@ -209,12 +205,11 @@ void Level1::Z_3_CLIP1_FUN_1() {
 }
 
 void Level1::Z_3_CLIP1_FUN_2() {
-    Z_3_CLIP1->gotoAndStop("a2");
-    bind(this, subOf(Z_3_CLIP1, 3),
-         {{"a1", &Level1::Z_3_CLIP1_SUB_FUN_1},
-          {"a2", &Level1::Z_3_CLIP1_SUB_FUN_2},
-          {"a3", &Level1::Z_3_CLIP1_SUB_FUN_3},
-          {"a4", &Level1::Z_3_CLIP1_SUB_FUN_4}});
+    showCloseUp(Z_3_CLIP1, 3,
+                {{"a1", &Level1::Z_3_CLIP1_SUB_FUN_1},
+                 {"a2", &Level1::Z_3_CLIP1_SUB_FUN_2},
+                 {"a3", &Level1::Z_3_CLIP1_SUB_FUN_3},
+                 {"a4", &Level1::Z_3_CLIP1_SUB_FUN_4}});
 }
 
 void Level1::Z_3_CLIP1_SUB_FUN_1() {
@@ -267,11 +262,10 @@ void Level1::Z_4_CLIP1_FUN_1() {
 }
 
 void Level1::Z_4_CLIP1_FUN_2() {
-    Z_4_CLIP1->gotoAndStop("a2");
-    bind(this, subOf(Z_4_CLIP1, 4),
-         {{"a1", &Level1::Z_4_CLIP1_SUB_FUN_1},
-          {"a2", &Level1::Z_4_CLIP1_SUB_FUN_2},
-          {"a3", &Level1::Z_4_CLIP1_SUB_FUN_3}});
+    showCloseUp(Z_4_CLIP1, 4,
+                {{"a1", &Level1::Z_4_CLIP1_SUB_FUN_1},
+                 {"a2", &Level1::Z_4_CLIP1_SUB_FUN_2},
+                 {"a3", &Level1::Z_4_CLIP1_SUB_FUN_3}});
 }
 
 void Level1::Z_4_CLIP1_SUB_FUN_1() {
@@ -312,12 +306,11 @@ void Level1::Z_5_CLIP1_FUN_1() {
 }
 
 void Level1::Z_5_CLIP1_FUN_2() {
-    Z_5_CLIP1->gotoAndStop("a2");
-    bind(this, subOf(Z_5_CLIP1, 5),
-         {{"a1", &Level1::Z_5_CLIP1_SUB_FUN_1},
-          {"a2", &Level1::Z_5_CLIP1_SUB_FUN_2},
-          {"a3", &Level1::Z_5_CLIP1_SUB_FUN_3},
-          {"a4", &Level1::Z_5_CLIP1_SUB_FUN_4}});
+    showCloseUp(Z_5_CLIP1, 5,
+                {{"a1", &Level1::Z_5_CLIP1_SUB_FUN_1},
+                 {"a2", &Level1::Z_5_CLIP1_SUB_FUN_2},
+                 {"a3", &Level1::Z_5_CLIP1_SUB_FUN_3},
+                 {"a4", &Level1::Z_5_CLIP1_SUB_FUN_4}});
 }
 
 // The bag itself only shows the wood block; it is taken from the closer look.

@@ -31,6 +31,10 @@ using platform::Stage;
 
 // How long the stand-in ad network's full-screen advertisement stays, unless tapped away.
 constexpr int kAdShowMs = 3000;
+// The banner has a band of its own below the stage, as on a phone, so it never covers the
+// level's buttons. In stage units; the window stretches the stage and the band alike.
+constexpr double kBannerBand = 50;
+constexpr double kWindowHeight = Stage::kHeight + kBannerBand;
 
 struct SdlDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
@@ -72,7 +76,8 @@ class Window {
     Point toStage(int x, int y) const;
     void updateCursor(int x, int y);
     void draw();
-    void drawAdOverlay(int w, int h);
+    // A full-screen advertisement over everything, or the banner in its band below the stage.
+    void drawAdOverlay(int w, int h, const SDL_Rect& band);
     void leaveForeground();
     int waitMs();
 
@@ -105,8 +110,7 @@ class Window {
 
 bool Window::open() {
     window_.reset(SDL_CreateWindow("roomescape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(Stage::kWidth),
-                                   static_cast<int>(Stage::kHeight),
+                                   static_cast<int>(Stage::kWidth), static_cast<int>(kWindowHeight),
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) {
         platform::log(std::string("cannot open a window: ") + SDL_GetError());
@@ -136,7 +140,7 @@ bool Window::open() {
 Point Window::toStage(int x, int y) const {
     int w = 1, h = 1;
     SDL_GetWindowSize(window_.get(), &w, &h);
-    return {x * Stage::kWidth / std::max(w, 1), y * Stage::kHeight / std::max(h, 1)};
+    return {x * Stage::kWidth / std::max(w, 1), y * kWindowHeight / std::max(h, 1)};
 }
 
 void Window::updateCursor(int x, int y) {
@@ -220,13 +224,18 @@ void Window::draw() {
     int w = 1, h = 1;
     SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
     SDL_RenderClear(renderer_.get());
-    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);  // exact fit
-    drawAdOverlay(w, h);
+    const int stageH = static_cast<int>(h * Stage::kHeight / kWindowHeight);
+    const SDL_Rect stageBox{0, 0, w, stageH};
+    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &stageBox);  // exact fit
+    SDL_SetRenderDrawColor(renderer_.get(), 14, 18, 25, 255);
+    const SDL_Rect band{0, stageH, w, h - stageH};
+    SDL_RenderFillRect(renderer_.get(), &band);
+    drawAdOverlay(w, h, band);
     SDL_RenderPresent(renderer_.get());
     present_ = false;
 }
 
-void Window::drawAdOverlay(int w, int h) {
+void Window::drawAdOverlay(int w, int h, const SDL_Rect& band) {
     platform::StandInScreen* ad = platform::standInScreen(*ads_);
     const bool full = ad && ad->fullScreen();
     const bool banner = ads_->bannerShown();
@@ -235,8 +244,8 @@ void Window::drawAdOverlay(int w, int h) {
     if (full) {
         box = {0, 0, w, h};
     } else {
-        const int bw = std::min(w, w * 320 / 960 * 2), bh = std::max(h * 50 / 640, 24);
-        box = {(w - bw) / 2, h - bh, bw, bh};
+        const int bw = std::min(w, w * 320 / 960 * 2);
+        box = {(w - bw) / 2, band.y, bw, band.h};
     }
     SDL_SetRenderDrawColor(renderer_.get(), full ? 30 : 240, full ? 30 : 240, full ? 40 : 240, 255);
     SDL_RenderFillRect(renderer_.get(), &box);
