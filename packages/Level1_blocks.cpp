@@ -12,6 +12,7 @@
 
 #include "packages/Level1.h"
 #include "packages/MainClass.h"
+#include "packages/framework/bind.h"
 #include "platform/runtime/stage.h"
 
 namespace roomescape {
@@ -31,11 +32,6 @@ constexpr std::array<std::array<double, 2>, 5> kSteps = {
 
 ClipRef partOf(const ClipRef& view, const char* kind, int i) {
     return view->child(kind + std::to_string(i));
-}
-
-int intProp(const ClipRef& c, const char* key) {
-    const platform::Value v = c->prop(key);
-    return v.isInt() ? static_cast<int>(v.asInt()) : 0;
 }
 
 }  // namespace

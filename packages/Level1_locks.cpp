@@ -54,11 +54,6 @@ ClipRef numbered(const ClipRef& view, const char* name, int i) {
     return view->child(name + std::to_string(i));
 }
 
-int numOf(const ClipRef& c) {
-    const platform::Value v = c->prop("num");
-    return v.isInt() ? static_cast<int>(v.asInt()) : 0;
-}
-
 // A view closed meanwhile (the level left) plays nothing.
 void playOnLater(Level1& l, const ClipRef& view) {
     l.app().stage().scheduler().after(
@@ -359,13 +354,13 @@ void Level1::Z_4_CLIP2_SUB_FUN_2() {
 // A wheel stops at its ends: it never wraps.
 void Level1::FunCall(Event& e) {
     const ClipRef button = e.currentTarget;
-    numbered(button->parent(), "m", numOf(button))->nextFrame();
+    numbered(button->parent(), "m", intProp(button, "num"))->nextFrame();
     NUM_CHANGE_FUN_4();
 }
 
 void Level1::FunCall1(Event& e) {
     const ClipRef button = e.currentTarget;
-    numbered(button->parent(), "m", numOf(button))->prevFrame();
+    numbered(button->parent(), "m", intProp(button, "num"))->prevFrame();
     NUM_CHANGE_FUN_4();
 }
 

@@ -28,11 +28,6 @@ ClipRef tileOf(const ClipRef& view, int n) {
     return view->child("m" + std::to_string(n));
 }
 
-int intProp(const ClipRef& c, const char* key) {
-    const platform::Value v = c->prop(key);
-    return v.isInt() ? static_cast<int>(v.asInt()) : 0;
-}
-
 double numberProp(const ClipRef& c, const char* key) {
     return c->prop(key).asReal();
 }

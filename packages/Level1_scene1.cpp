@@ -19,11 +19,6 @@ constexpr int kOrderGlowMs = 300;
 // The taps of the whole answer; a tap past them never matches.
 constexpr int kOrderTaps = static_cast<int>(Level1::Z2_ORDER_ARR.size()) - 1;
 
-int numOf(const ClipRef& c) {
-    const platform::Value v = c->prop("num");
-    return v.isInt() ? static_cast<int>(v.asInt()) : 0;
-}
-
 ClipRef orderButton(const ClipRef& view, int k) {
     return view->child("c" + std::to_string(k));
 }
@@ -168,8 +163,8 @@ void Level1::Z2_ORDER_CLICK(Event& e) {
         kOrderGlowMs, [this] { checkfun1(); }, lifetime());
     Z2_ORDER_CLIP->setGlow(glow);
     ++Z2_CLICK_COUNT;
-    if (Z2_CLICK_COUNT <= kOrderTaps && Z2_ORDER_ARR[at(Z2_CLICK_COUNT)] == numOf(Z2_ORDER_CLIP) &&
-        flag(29)) {
+    if (Z2_CLICK_COUNT <= kOrderTaps &&
+        Z2_ORDER_ARR[at(Z2_CLICK_COUNT)] == intProp(Z2_ORDER_CLIP, "num") && flag(29)) {
         ++Z2_ORDER_COUNT;
     }
     if (Z2_CLICK_COUNT != kOrderTaps || Z2_ORDER_COUNT != kOrderTaps) return;

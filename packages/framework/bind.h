@@ -1,6 +1,6 @@
 #pragma once
-// Two one-line habits of every screen and level: binding a clip's labels to state scripts, and
-// arming a button.
+// The one-line habits of every screen and level: binding a clip's labels to state scripts,
+// arming a button, reading a number the code put on a clip.
 
 #include <initializer_list>
 #include <string>
@@ -44,6 +44,12 @@ void disarm(const platform::ClipRef& button, T* owner, void (T::*handler)(platfo
     button->setHandCursor(false);
     button->setTabEnabled(true);
     button->off(platform::EventType::Tap, owner, handler);
+}
+
+// A clip's integer property (`num`, `id`, `mm`...); 0 when it has none or holds something else.
+inline int intProp(const platform::ClipRef& c, const char* key) {
+    const platform::Value v = c->prop(key);
+    return v.isInt() ? static_cast<int>(v.asInt()) : 0;
 }
 
 }  // namespace roomescape

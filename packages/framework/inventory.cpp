@@ -33,11 +33,6 @@ constexpr platform::Point kFlightEnd{45, 95};
 constexpr platform::Point kIconPark{1000, 800};
 constexpr platform::Point kSlotPark{1500, 1000};
 
-int intProp(const ClipRef& c, const char* key) {
-    const platform::Value v = c->prop(key);
-    return v.isInt() ? static_cast<int>(v.asInt()) : 0;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------

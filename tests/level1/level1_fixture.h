@@ -50,6 +50,19 @@ class Level1Test : public ::testing::Test, public gametest::Game {
         }
     }
     ClipRef spot(int n, int k) { return level().container(n)->child("m" + std::to_string(k)); }
+    // The close-up sub-clip m<k>_1 of spot k of room n.
+    ClipRef view(int n, int k) { return level().subOf(spot(n, k), k); }
+    // Whether spot k of room n opens at a tap.
+    bool spotArmed(int n, int k) {
+        return spot(n, k)->has(platform::EventType::Tap,
+                               static_cast<roomescape::LevelBase*>(&level()),
+                               &roomescape::LevelBase::ZOOM_PRESS_FUN);
+    }
+    // Whether item id lies offered in `in`, ready to be picked up.
+    bool offered(const ClipRef& in, int id) {
+        const ClipRef item = in->child("obj" + std::to_string(id) + "_0");
+        return item->visible() && item->handCursor();
+    }
     // Opens spot k of room n and lets its close-up build itself.
     ClipRef open(int n, int k) {
         walkTo(n);

@@ -18,11 +18,10 @@ using roomescape::LevelBase;
 
 class Level1Room1 : public Level1Test {
   protected:
-    ClipRef view(int k) { return level().subOf(spot(1, k), k); }
-    bool spotArmed(int k) {
-        return spot(1, k)->has(EventType::Tap, static_cast<LevelBase*>(&level()),
-                               &LevelBase::ZOOM_PRESS_FUN);
-    }
+    using Level1Test::spotArmed;
+    using Level1Test::view;
+    ClipRef view(int k) { return view(1, k); }
+    bool spotArmed(int k) { return spotArmed(1, k); }
     // A press and a release on the middle of a clip, whatever the input lock says.
     void pokeAt(const ClipRef& c) {
         const platform::Rect b = c->stageBounds();
@@ -34,10 +33,6 @@ class Level1Room1 : public Level1Test {
     void backAndNo() {
         ASSERT_TRUE(app.sendKey(platform::Key::Back));
         tap(stage.root()->child("ext_level")->child("exNo"));
-    }
-    bool offered(const ClipRef& in, int id) {
-        const ClipRef item = in->child("obj" + std::to_string(id) + "_0");
-        return item->visible() && item->handCursor();
     }
 };
 

@@ -16,15 +16,6 @@ using roomescape::LevelBase;
 
 class Level1Rooms256 : public Level1Test {
   protected:
-    ClipRef view(int n, int k) { return level().subOf(spot(n, k), k); }
-    bool spotArmed(int n, int k) {
-        return spot(n, k)->has(EventType::Tap, static_cast<LevelBase*>(&level()),
-                               &LevelBase::ZOOM_PRESS_FUN);
-    }
-    bool offered(const ClipRef& in, int id) {
-        const ClipRef item = in->child("obj" + std::to_string(id) + "_0");
-        return item->visible() && item->handCursor();
-    }
     static bool armed(const ClipRef& c) {
         return c->handCursor() && c->hasListeners(EventType::Tap);
     }

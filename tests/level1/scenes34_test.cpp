@@ -44,15 +44,6 @@ class Rerun : public gametest::Game {
 
 class Level1Rooms34 : public Level1Test {
   protected:
-    ClipRef view(int n, int k) { return level().subOf(spot(n, k), k); }
-    bool spotArmed(int n, int k) {
-        return spot(n, k)->has(EventType::Tap, static_cast<LevelBase*>(&level()),
-                               &LevelBase::ZOOM_PRESS_FUN);
-    }
-    bool offered(const ClipRef& in, int id) {
-        const ClipRef item = in->child("obj" + std::to_string(id) + "_0");
-        return item->visible() && item->handCursor();
-    }
     // Uses a held item on the target of an open close-up.
     void use(const ClipRef& in, int id) {
         select(id);

@@ -244,6 +244,55 @@ def dial_clip(positions, wrap, size=40, w=64, h=84):
     return clip(frames=wrap, shapes=shapes)
 
 
+# ---- the pieces every room's close-ups are made of --------------------------------------------
+
+def steps(first, last):
+    """(frame, 0..1) for each frame of an animation from `first` to `last`."""
+    n = max(last - first, 1)
+    return [(f, (f - first) / n) for f in range(first, last + 1)]
+
+
+def item_child(n, x, y, scale=None, frames=None):
+    """Item n lying in a view, as `obj<n>_0`."""
+    return child("Level1Item%d" % n, "obj%d_0" % n, x=x, y=y, scale=scale, frames=frames)
+
+
+def hint(text, frames, color=MUTED):
+    """The line under a close-up's title, per state."""
+    return caption(text, (24, 66, SCENE_W - 48, 30), size=20, color=color, frames=frames)
+
+
+def button(text, w=180, h=56, size=20):
+    return clip(shapes=button_shapes(w, h, text, size=size))
+
+
+def target(w, h, wants, caption_w=None):
+    """A use target; its caption may be wider than the target itself."""
+    shapes = target_shapes(w, h, wants)
+    if caption_w:
+        shapes[1]["box"] = [w / 2 - caption_w / 2, h + 4, caption_w, 24]
+    return clip(shapes=shapes)
+
+
+def code(digits, box, size, color, frames=None):
+    """A clue's digits, each in its own share of the box."""
+    x, y, w, h = box
+    cell = w / len(digits)
+    return [caption(str(d), (round(x + i * cell), y, round(cell), h), size=size, color=color,
+                    bold=True, frames=frames) for i, d in enumerate(digits)]
+
+
+def spot_card(prefix, spots, k, body):
+    """Spot k of a room: frame 1 its card in the room (with `body`, its state clip, where it has
+    one), frame 2 the close-up `<prefix>CloseUp<k>`, placed so that it draws in room
+    coordinates. `spots` maps k to (title, x, y, w, h)."""
+    title, sx, sy, w, h = spots[k]
+    children = list(body)
+    children.append(child("%sCloseUp%d" % (prefix, k), "m%d_1" % k, x=-sx, y=-sy, frames=2))
+    return clip(frames=2, labels=labels_at(("a1", 1), ("a2", 2)),
+                shapes=spot_shapes(title, w, h, glyph=False), children=children)
+
+
 # ---- writing ---------------------------------------------------------------------------------
 
 def _dump(value, indent):

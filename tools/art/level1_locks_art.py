@@ -22,19 +22,9 @@ IRON = "#56606e"
 INSIDE = "#10151d"
 
 
-def steps(first, last):
-    """(frame, 0..1) for each frame of an animation from `first` to `last`."""
-    n = max(last - first, 1)
-    return [(f, (f - first) / n) for f in range(first, last + 1)]
-
-
 def note(text, y=452, frames=None, color=PAPER, size=22):
     return caption(text, (40, y, SCENE_W - 80, 36), size=size, color=color, bold=True,
                    frames=frames)
-
-
-def item_child(n, x, y, scale=None, frames=None):
-    return child("Level1Item%d" % n, "obj%d_0" % n, x=x, y=y, scale=scale, frames=frames)
 
 
 class Room:

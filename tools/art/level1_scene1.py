@@ -35,29 +35,8 @@ SPOTS = {
 }
 
 
-def item_child(n, x, y, scale=None, frames=None):
-    return child("Level1Item%d" % n, "obj%d_0" % n, x=x, y=y, scale=scale, frames=frames)
-
-
-def hint(text, frames, color=MUTED):
-    """The line under a close-up's title, per state."""
-    return caption(text, (24, 66, SCENE_W - 48, 30), size=20, color=color, frames=frames)
-
-
-def steps(first, last):
-    """(frame, 0..1) for each frame of an animation from `first` to `last`."""
-    n = max(last - first, 1)
-    return [(f, (f - first) / n) for f in range(first, last + 1)]
-
-
 def card(k, body):
-    """The spot in the room: frame 1 the card (with its state clip, where it has one), frame 2
-    the close-up drawn in room coordinates."""
-    title, sx, sy, w, h = SPOTS[k]
-    children = list(body)
-    children.append(child("%sCloseUp%d" % (P, k), "m%d_1" % k, x=-sx, y=-sy, frames=2))
-    return clip(frames=2, labels=labels_at(("a1", 1), ("a2", 2)),
-                shapes=spot_shapes(title, w, h, glyph=False), children=children)
+    return spot_card(P, SPOTS, k, body)
 
 
 # ---- the room --------------------------------------------------------------------------------
@@ -344,14 +323,6 @@ def bag_closeup():
 
 
 # ---- the buttons and targets -----------------------------------------------------------------
-
-def button(text, w=180, h=56, size=20):
-    return clip(shapes=button_shapes(w, h, text, size=size))
-
-
-def target(w, h, wants):
-    return clip(shapes=target_shapes(w, h, wants))
-
 
 clips = {
     P + "SocketIcon": socket_icon(),

@@ -27,6 +27,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from artlib import *  # noqa: E402,F403
+from artlib import target as artlib_target  # noqa: E402
 
 OUT = os.environ.get("ART_OUT", "assets")
 P = "Level1Scene4"
@@ -48,48 +49,12 @@ SPOTS = {
 ORDER = [("Red", RED, 6), ("Green", GREEN, 3), ("Blue", BLUE, 4)]
 
 
-def item_child(n, x, y, scale=None, frames=None):
-    return child("Level1Item%d" % n, "obj%d_0" % n, x=x, y=y, scale=scale, frames=frames)
-
-
-def hint(text, frames, color=MUTED):
-    """The line under a close-up's title, per state."""
-    return caption(text, (24, 66, SCENE_W - 48, 30), size=20, color=color, frames=frames)
-
-
-def steps(first, last):
-    """(frame, 0..1) for each frame of an animation from `first` to `last`."""
-    n = max(last - first, 1)
-    return [(f, (f - first) / n) for f in range(first, last + 1)]
-
-
 def card(k, body):
-    """The spot in the room: frame 1 the card (with its state clip), frame 2 the close-up drawn
-    in room coordinates."""
-    title, sx, sy, w, h = SPOTS[k]
-    children = list(body)
-    children.append(child("%sCloseUp%d" % (P, k), "m%d_1" % k, x=-sx, y=-sy, frames=2))
-    return clip(frames=2, labels=labels_at(("a1", 1), ("a2", 2)),
-                shapes=spot_shapes(title, w, h, glyph=False), children=children)
-
-
-def button(text, w=180, h=56, size=20):
-    return clip(shapes=button_shapes(w, h, text, size=size))
+    return spot_card(P, SPOTS, k, body)
 
 
 def target(w, h, wants):
-    """A use target whose caption may be wider than the target itself."""
-    shapes = target_shapes(w, h, wants)
-    shapes[1]["box"] = [w / 2 - 100, h + 4, 200, 24]
-    return clip(shapes=shapes)
-
-
-def code(digits, box, size, color, frames=None):
-    """A clue's digits, each in its own share of the box."""
-    x, y, w, h = box
-    cell = w / len(digits)
-    return [caption(str(d), (round(x + i * cell), y, round(cell), h), size=size, color=color,
-                    bold=True, frames=frames) for i, d in enumerate(digits)]
+    return artlib_target(w, h, wants, caption_w=200)
 
 
 # ---- the room --------------------------------------------------------------------------------

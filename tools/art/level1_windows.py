@@ -24,16 +24,6 @@ ENVELOPE = LEVEL1_ITEMS[9][1]
 ENVELOPE_DARK = "#b8a983"
 
 
-def item_child(n, x, y, frames=None):
-    return child("Level1Item%d" % n, "obj%d_0" % n, x=x, y=y, frames=frames)
-
-
-def steps(first, last):
-    """(frame, 0..1) for each frame of an animation from `first` to `last`."""
-    n = max(last - first, 1)
-    return [(f, (f - first) / n) for f in range(first, last + 1)]
-
-
 def panel(title, frames=None):
     """The window's paper panel and its title."""
     return [

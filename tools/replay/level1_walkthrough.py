@@ -112,6 +112,19 @@ class Walk:
                 self.say("tap PAN_MC/Down_Arr", "settle")
                 self.page -= 1
 
+    # A use whose item leaves at the tap while its flag comes at the end of the animation: when
+    # this room is the one to quit in, the app quits in between, and Continue must still lead
+    # to the flag.
+    def use_saving_midway(self, item, target, why):
+        if self.restart_in_room != self.room or self.restarted:
+            self.use(item, target)
+            return
+        self.select(item)
+        self.say("tap " + target)
+        self.used(item)
+        self.restart_here(why)
+        self.say("settle")
+
     def pick(self, path, item):
         self.say("tap %s/obj%d_0" % (path, item), "settle")
         self.held.insert(0, item)
@@ -230,16 +243,7 @@ def play(w):
     w.note("room 4, spot 5: the lever shows the code of room 2's lock at spot 5")
     w.walk(4)
     w.open(5)
-    if w.restart_in_room == 4:
-        # The lever leaves the inventory at the tap; the flag comes at the end of the
-        # animation. A save taken in between must still lead to the flag.
-        w.select(14)
-        w.say("tap %s/hitMc" % w.sub(5))
-        w.used(14)
-        w.restart_here("during the animation after the lever")
-        w.say("settle")
-    else:
-        w.use(14, "%s/hitMc" % w.sub(5))
+    w.use_saving_midway(14, "%s/hitMc" % w.sub(5), "during the animation after the lever")
     w.expect_flag(27)
     w.down()
 
@@ -352,15 +356,7 @@ def play(w):
     w.note("room 3, spot 3: the bulb lights the code of room 2's lock at spot 2")
     w.walk(3)
     w.open(3)
-    if w.restart_in_room == 3:
-        # As with the lever in room 4: the bulb is gone at the tap, the flag comes later.
-        w.select(22)
-        w.say("tap %s/hitMc" % w.sub(3))
-        w.used(22)
-        w.restart_here("during the animation after the bulb")
-        w.say("settle")
-    else:
-        w.use(22, "%s/hitMc" % w.sub(3))
+    w.use_saving_midway(22, "%s/hitMc" % w.sub(3), "during the animation after the bulb")
     w.expect_flag(19)
     w.down()
 
