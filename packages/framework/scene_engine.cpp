@@ -46,6 +46,8 @@ void LevelBase::NAVIGATION_FUN() {
         platform::Diagnostics::report("no arrows for scene " + std::to_string(CFRAME));
         return;
     }
+    // The level bar names the room the player stands in; a continued game sets it too.
+    levelChild("sizetxt")->setText(std::to_string(CFRAME));
     for (int i = 0; i < 4; ++i) {
         const ClipRef& arrow = ARROW_BTN_ARRAY[at(i)];
         if (BTN_Array[at(CFRAME)][at(i)] == 1) {

@@ -69,7 +69,7 @@ class Walk:
         while self.room > room:
             self.say("tap LeftBtn", "settle")
             self.room -= 1
-        self.say("expect /" + LEVEL + " label a" + str(room))
+        self.say("expect /" + LEVEL + " label a" + str(room), "expect sizetxt text %d" % room)
 
     def spot(self, k):
         return "Clip%d/m%d" % (self.room, k)
