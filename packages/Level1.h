@@ -13,6 +13,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -94,7 +95,7 @@ class Level1 final : public LevelBase {
     static constexpr std::array<int, 13> frmArr2 = {0,  7,  15, 16, 4,  17, 18,
                                                     19, 20, 21, 22, 23, 24};
     std::vector<int> mArr1{0}, eArr1{0}, tArr1{0};
-    std::vector<int> mArr2{0}, eArr2{0}, tArr2{0};
+    std::vector<int> mArr2{0}, tArr2{0};  // for each place: the moving tile, where it goes
     // The ring button turned last (rotation puzzle) or the block selected (sliding blocks).
     platform::ClipRef mc;
 
@@ -344,8 +345,8 @@ class Level1 final : public LevelBase {
     // Ends the move under way on the puzzle view, if any: the per-frame step and both release
     // handlers go. A view already gone has nothing left to stop.
     void endMove(const platform::ClipRef& view);
-    // The release anywhere on the stage that also ends a move; closure 0 while none is set.
-    platform::HandlerKey anyRelease{};
+    // The release anywhere on the stage that also ends a move, while one is listened for.
+    std::optional<platform::HandlerKey> anyRelease;
 
     // ---- rooms 5 and 6's scripts (Level1_scene5.cpp, Level1_scene6.cpp) ----
     void Z_1_CLIP5_FUN_1();

@@ -75,7 +75,7 @@ void Level1::rotFun(Event& e) {
     const ClipRef view = rclip->parent();
     view->on(EventType::Release, this, &Level1::upfun);
     view->setEnterFrame([this] { moves(); }, lifetime());
-    if (anyRelease.closure == 0) {
+    if (!anyRelease) {
         anyRelease = app().stage().onAnyRelease([this, view](platform::Point) { endMove(view); },
                                                 lifetime());
     }
@@ -90,9 +90,9 @@ void Level1::endMove(const ClipRef& view) {
         view->clearEnterFrame();
         view->off(EventType::Release, this, &Level1::upfun);
     }
-    if (anyRelease.closure != 0) {
-        app().stage().offAnyRelease(anyRelease);
-        anyRelease = {};
+    if (anyRelease) {
+        app().stage().offAnyRelease(*anyRelease);
+        anyRelease.reset();
     }
 }
 

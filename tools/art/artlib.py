@@ -28,6 +28,10 @@ RED = "#c8553d"
 GREEN = "#5b9e5a"
 BLUE = "#4a7bc8"
 SHADOW = "#00000059"
+WOOD = "#8a6240"       # furniture
+WOOD_DARK = "#5e4129"
+BRASS = "#c9a45a"      # fittings
+LIGHT = "#fff2a8"      # lamplight
 
 SCENE_W, SCENE_H = 870, 560
 

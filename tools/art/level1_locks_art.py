@@ -15,9 +15,6 @@ from artlib import *  # noqa: E402,F403
 
 OUT = os.environ.get("ART_OUT", "assets")
 
-WOOD = "#8a6240"
-WOOD_DARK = "#5e4129"
-BRASS = "#c9a45a"
 IRON = "#56606e"
 INSIDE = "#10151d"
 

@@ -21,10 +21,6 @@ from artlib import *  # noqa: E402,F403
 OUT = os.environ.get("ART_OUT", "assets")
 P = "Level1Scene1"
 
-WOOD = "#8a6240"
-WOOD_DARK = "#5e4129"
-BRASS = "#c9a45a"
-
 # Where the spots stand in the room, and their cards' sizes.
 SPOTS = {
     1: ("Power socket", 110, 118, 170, 120),

@@ -18,15 +18,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from artlib import *  # noqa: E402,F403
-from artlib import target as artlib_target  # noqa: E402
 
 OUT = os.environ.get("ART_OUT", "assets")
 P = "Level1Scene3"
 
-WOOD = "#8a6240"
-WOOD_DARK = "#5e4129"
-BRASS = "#c9a45a"
-LIGHT = "#fff2a8"
 SCREEN_ON = "#17402c"
 CODE_GREEN = "#7dffa8"
 CABLE = "#8a93a3"  # the cable as drawn, lighter than its icon so that it shows on the wall
@@ -44,10 +39,6 @@ SPOTS = {
 
 def card(k, body):
     return spot_card(P, SPOTS, k, body)
-
-
-def target(w, h, wants):
-    return artlib_target(w, h, wants, caption_w=200)
 
 
 # ---- the room --------------------------------------------------------------------------------
@@ -344,19 +335,19 @@ clips = {
     P + "OpenPanel": button("Open the panel"),
     P + "CloseUp1": panel_closeup(),
     P + "ShelfState": shelf_state(),
-    P + "StrapTarget": target(80, 100, "Scissors"),
+    P + "StrapTarget": target(80, 100, "Scissors", caption_w=200),
     P + "CloseUp2": shelf_closeup(),
     P + "LampState": lamp_state(),
-    P + "SocketTarget": target(80, 80, "Bulb"),
+    P + "SocketTarget": target(80, 80, "Bulb", caption_w=200),
     P + "CloseUp3": lamp_closeup(),
     P + "PosterIcon": poster_icon(),
     P + "CloseUp4": poster_closeup(),
     P + "Door": door_clip(),
     P + "DoorState": door_state(),
-    P + "KeyholeTarget": target(80, 110, "Door key"),
+    P + "KeyholeTarget": target(80, 110, "Door key", caption_w=200),
     P + "CloseUp5": lock_closeup(),
     P + "DrawerState": drawer_state(),
-    P + "KnobTarget": target(70, 60, "Knob"),
+    P + "KnobTarget": target(70, 60, "Knob", caption_w=200),
     P + "CloseUp6": drawer_closeup(),
 }
 clips[P + "Spot1"] = card(1, [child(P + "PanelState", "m1_2", frames=1)])

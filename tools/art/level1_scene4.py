@@ -27,15 +27,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from artlib import *  # noqa: E402,F403
-from artlib import target as artlib_target  # noqa: E402
 
 OUT = os.environ.get("ART_OUT", "assets")
 P = "Level1Scene4"
-
-WOOD = "#8a6240"
-WOOD_DARK = "#5e4129"
-BRASS = "#c9a45a"
-LIGHT = "#fff2a8"
 
 # Where the spots stand in the room, and their cards' sizes.
 SPOTS = {
@@ -51,10 +45,6 @@ ORDER = [("Red", RED, 6), ("Green", GREEN, 3), ("Blue", BLUE, 4)]
 
 def card(k, body):
     return spot_card(P, SPOTS, k, body)
-
-
-def target(w, h, wants):
-    return artlib_target(w, h, wants, caption_w=200)
 
 
 # ---- the room --------------------------------------------------------------------------------
@@ -433,19 +423,19 @@ clips = {
     P + "CloseUp1": panel_closeup(),
     P + "TrayState": tray_state(),
     P + "LookAtTray": button("Look at the tray", w=220),
-    P + "GapTarget": target(BLOCK, BLOCK, "Wood block"),
+    P + "GapTarget": target(BLOCK, BLOCK, "Wood block", caption_w=200),
     P + "BlockHit": hit_clip(),
     P + "MarkHit": hit_clip(),
     P + "Walls": walls_clip(),
     P + "CloseUp2": tray_closeup(),
     P + "RobotState": robot_state(),
-    P + "HatchTarget": target(80, 90, "Battery"),
+    P + "HatchTarget": target(80, 90, "Battery", caption_w=200),
     P + "CloseUp3": robot_closeup(),
     P + "CoinBoxState": coinbox_state(),
-    P + "SlotTarget": target(70, 50, "Coin"),
+    P + "SlotTarget": target(70, 50, "Coin", caption_w=200),
     P + "CloseUp4": coinbox_closeup(),
     P + "FlipBoardState": flipboard_state(),
-    P + "LeverTarget": target(80, 80, "Lever"),
+    P + "LeverTarget": target(80, 80, "Lever", caption_w=200),
     P + "CloseUp5": flipboard_closeup(),
 }
 for i in range(1, 5):

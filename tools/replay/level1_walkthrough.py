@@ -106,11 +106,10 @@ class Walk:
         self.select(item)
         self.say("tap " + target, "settle")
         self.used(item)
-        if self.page * SLOTS_IN_VIEW >= max(len(self.held), 1):
-            # The strip keeps its place when the list shrinks; the player scrolls back.
-            while self.page * SLOTS_IN_VIEW >= max(len(self.held), 1):
-                self.say("tap PAN_MC/Down_Arr", "settle")
-                self.page -= 1
+        # The strip keeps its place when the list shrinks; the player scrolls back.
+        while self.page * SLOTS_IN_VIEW >= max(len(self.held), 1):
+            self.say("tap PAN_MC/Down_Arr", "settle")
+            self.page -= 1
 
     # A use whose item leaves at the tap while its flag comes at the end of the animation: when
     # this room is the one to quit in, the app quits in between, and Continue must still lead
@@ -170,12 +169,12 @@ def dial_lock(w, k, answer, restart=False):
     w.say("expect %s label a4" % w.sub(k))
 
 
-def use_spot(w, k, item, reward=None, where=None):
+def use_spot(w, k, item, reward=None):
     """The three-state use target: the item on hitMc, then the reward lying in the close-up."""
     w.open(k)
-    w.use(item, "%s/hitMc" % (where or w.sub(k)))
+    w.use(item, "%s/hitMc" % w.sub(k))
     if reward:
-        w.pick(where or w.sub(k), reward)
+        w.pick(w.sub(k), reward)
     w.down()
 
 
