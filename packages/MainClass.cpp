@@ -1,13 +1,9 @@
 #include "packages/MainClass.h"
 
-#include "packages/Level1.h"
-#include "packages/Level2.h"
-#include "packages/Level3.h"
-#include "packages/Level4.h"
-#include "packages/Level5.h"
-#include "packages/Level6.h"
 #include "packages/constants.h"
+#include "packages/framework/LevelBase.h"
 #include "packages/framework/bind.h"
+#include "packages/levels.h"
 #include "platform/runtime/diagnostics.h"
 #include "platform/services/links.h"
 #include "platform/services/sound.h"
@@ -148,10 +144,14 @@ void MainClass::playSound(const std::string& name) {
     services_.sound.play(name);
 }
 
+// While the exit dialog is open its buttons must answer: a lock asked for meanwhile is only
+// recorded, and it takes hold when the dialog closes.
 void MainClass::Main_DisabledFunc() {
-    stage_.setInputLocked(true);
+    gameLocked_ = true;
+    if (!exitDialogShown()) stage_.setInputLocked(true);
 }
 void MainClass::Main_EnabledFunc() {
+    gameLocked_ = false;
     stage_.setInputLocked(false);
 }
 
@@ -183,67 +183,32 @@ void MainClass::LOADPANCLIP_1() {
 void MainClass::GAMELEVEL_START_FUN() {
     GAME_MC->gotoAndStop("a5");
     GAME_MC_SUB->gotoAndStop(LEVEL_NUM);
-    bind(this, GAME_MC_SUB,
-         {{"a1", &MainClass::LEVEL_1_FUN},
-          {"a2", &MainClass::LEVEL_2_FUN},
-          {"a3", &MainClass::LEVEL_3_FUN},
-          {"a4", &MainClass::LEVEL_4_FUN},
-          {"a5", &MainClass::LEVEL_5_FUN},
-          {"a6", &MainClass::LEVEL_6_FUN}});
+    for (const LevelRow& row : levelTable()) {
+        const int frame = GAME_MC_SUB->frameOf("a" + std::to_string(row.number));
+        if (frame == 0) {
+            platform::Diagnostics::report("no label a" + std::to_string(row.number) + " in " +
+                                          GAME_MC_SUB->path());
+            continue;
+        }
+        GAME_MC_SUB->addFrameScript(
+            frame, [this, k = row.number] { LEVEL_FUN(k); }, lifetime());
+    }
 }
 
-template <class L>
-void MainClass::createLevel(int k, std::unique_ptr<L>& slot) {
-    const std::string label = "a" + std::to_string(k);
-    GAME_MC_SUB->gotoAndStop(label);
-    ClipRef levelClip = GAME_MC_SUB->child("MainGameMc" + std::to_string(k));
+void MainClass::LEVEL_FUN(int k) {
+    const LevelRow& row = levelRow(k);
+    GAME_MC_SUB->gotoAndStop("a" + std::to_string(k));
+    ClipRef levelClip = GAME_MC_SUB->child(row.clip);
     GAME_MC_SUB_LEVEL[static_cast<std::size_t>(k)] = levelClip;
     // This runs from a frame tick, never inside a handler of a retired level: those can go.
     retired_.clear();
-    if (slot) {
-        slot->scope().end();
-        retired_.push_back(std::move(slot));
-    }
-    slot = std::make_unique<L>(*this, levelClip);
+    dropLevelObject(k);
+    Obj[static_cast<std::size_t>(k)] = row.create(*this, levelClip);
     levelStarted();
 }
 
-void MainClass::LEVEL_1_FUN() {
-    createLevel(1, Obj1);
-}
-void MainClass::LEVEL_2_FUN() {
-    createLevel(2, Obj2);
-}
-void MainClass::LEVEL_3_FUN() {
-    createLevel(3, Obj3);
-}
-void MainClass::LEVEL_4_FUN() {
-    createLevel(4, Obj4);
-}
-void MainClass::LEVEL_5_FUN() {
-    createLevel(5, Obj5);
-}
-void MainClass::LEVEL_6_FUN() {
-    createLevel(6, Obj6);
-}
-
 LevelBase* MainClass::levelObject(int k) const {
-    switch (k) {
-        case 1:
-            return Obj1.get();
-        case 2:
-            return Obj2.get();
-        case 3:
-            return Obj3.get();
-        case 4:
-            return Obj4.get();
-        case 5:
-            return Obj5.get();
-        case 6:
-            return Obj6.get();
-        default:
-            return nullptr;
-    }
+    return k >= 1 && k <= 6 ? Obj[static_cast<std::size_t>(k)].get() : nullptr;
 }
 
 LevelBase* MainClass::firstLevelObject() const {
@@ -254,33 +219,19 @@ LevelBase* MainClass::firstLevelObject() const {
 }
 
 void MainClass::dropLevelObject(int k) {
-    auto retire = [this](auto& slot) {
-        if (!slot) return;
-        slot->scope().end();
-        retired_.push_back(std::move(slot));
-    };
-    switch (k) {
-        case 1:
-            retire(Obj1);
-            break;
-        case 2:
-            retire(Obj2);
-            break;
-        case 3:
-            retire(Obj3);
-            break;
-        case 4:
-            retire(Obj4);
-            break;
-        case 5:
-            retire(Obj5);
-            break;
-        case 6:
-            retire(Obj6);
-            break;
-        default:
-            break;
-    }
+    if (k < 1 || k > 6) return;
+    std::unique_ptr<LevelBase>& slot = Obj[static_cast<std::size_t>(k)];
+    if (!slot) return;
+    slot->scope().end();
+    retired_.push_back(std::move(slot));
+}
+
+void MainClass::goHome() {
+    GAME_MC->gotoAndStop("a4");
+}
+
+ClipRef MainClass::endClip() const {
+    return GAME_MC->child("nMc");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -558,7 +509,7 @@ ClipRef MainClass::exitDialog() const {
 
 bool MainClass::exitDialogShown() const {
     const ClipRef dialog = exitDialog();
-    return dialog->x() == 0 && dialog->y() == 0;
+    return dialog.isSet() && dialog->x() == 0 && dialog->y() == 0;
 }
 
 void MainClass::ETween1() {
@@ -577,8 +528,8 @@ void MainClass::ETween1() {
     services_.sound.stopAll();
     ClipRef dialog = exitDialog();
     dialog->setPosition(0, 0);
-    // Whatever lock was on, the dialog must answer.
-    Main_EnabledFunc();
+    // Whatever lock was on, the dialog must answer; the game's own lock is kept for its close.
+    stage_.setInputLocked(false);
     arm(dialog->child("exYes"), this, &MainClass::ETween2);
     arm(dialog->child("exNo"), this, &MainClass::ETween3);
 }
@@ -615,6 +566,9 @@ void MainClass::ETween3(Event& e) {
     if (endClipRunning()) ADS_SUBCLIP->play();
     e.currentTarget->off(platform::EventType::Tap, this, &MainClass::ETween3);
     exitDialog()->setPosition(0, -800);
+    // Input goes back to what the game last asked for: an animation or a delayed step that
+    // locked it finishes and lifts the lock itself.
+    stage_.setInputLocked(gameLocked_);
     // No restarts no music: it waits for the level's own sound switch, home dialog or return.
 }
 

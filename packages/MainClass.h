@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "packages/framework/Shell.h"
 #include "platform/runtime/clip.h"
 #include "platform/runtime/lifetime.h"
 #include "platform/runtime/stage.h"
@@ -22,22 +23,16 @@
 namespace roomescape {
 
 class LevelBase;
-class Level1;
-class Level2;
-class Level3;
-class Level4;
-class Level5;
-class Level6;
 
-class MainClass : public platform::ScopeOwner {
+class MainClass final : public platform::ScopeOwner, public Shell {
   public:
     MainClass(platform::Stage& stage, platform::Services& services);
     ~MainClass();
     MainClass(const MainClass&) = delete;
     MainClass& operator=(const MainClass&) = delete;
 
-    platform::Stage& stage() { return stage_; }
-    platform::Services& services() { return services_; }
+    platform::Stage& stage() override { return stage_; }
+    platform::Services& services() override { return services_; }
 
     // ---- start-up and root screens ----
     void StageInit();
@@ -55,10 +50,10 @@ class MainClass : public platform::ScopeOwner {
     void NEXT_FUN(platform::Event& e);
     void PrivacyBtnFun(platform::Event& e);
     void rateBtnFun(platform::Event& e);
-    void playSound(const std::string& name);
-    void Main_DisabledFunc();
-    void Main_EnabledFunc();
-    void HINT_CHECK_FUN();
+    void playSound(const std::string& name) override;
+    void Main_DisabledFunc() override;
+    void Main_EnabledFunc() override;
+    void HINT_CHECK_FUN() override;
 
     platform::ClipRef GAME_MC;
     bool onLoaderStart = false;
@@ -70,40 +65,21 @@ class MainClass : public platform::ScopeOwner {
     void GAME_PROCESS_FUN();
     void GAMELEVEL_START_FUN();
     void LOADPANCLIP_1();
-    void LEVEL_1_FUN();
-    void LEVEL_2_FUN();
-    void LEVEL_3_FUN();
-    void LEVEL_4_FUN();
-    void LEVEL_5_FUN();
-    void LEVEL_6_FUN();
-    // Obj<k> as the common base; nullptr when none.
-    LevelBase* levelObject(int k) const;
+    // `LEVEL_<k>_FUN`, the script of `StartGameMc`'s label "a<k>": creates level k's object on
+    // its clip, by the row of the level table.
+    void LEVEL_FUN(int k);
+    LevelBase* levelObject(int k) const override;
     // The first of Obj1..Obj6 that is set, the level on the game screen.
     LevelBase* firstLevelObject() const;
-    // Drops Obj<k> (Home or Next from that level): nothing of it runs any more, and it is freed
-    // once no handler of it can be on the call stack.
-    void dropLevelObject(int k);
+    // Nothing of the dropped level runs any more; it is freed once no handler of it can be on
+    // the call stack.
+    void dropLevelObject(int k) override;
 
     platform::ClipRef LOADPANCLIP;
     platform::ClipRef GAME_MC_SUB;
     std::array<platform::ClipRef, 7> GAME_MC_SUB_LEVEL;  // `GAME_MC_SUB_LEVEL1`..6 at 1..6
-    std::unique_ptr<Level1> Obj1;
-    std::unique_ptr<Level2> Obj2;
-    std::unique_ptr<Level3> Obj3;
-    std::unique_ptr<Level4> Obj4;
-    std::unique_ptr<Level5> Obj5;
-    std::unique_ptr<Level6> Obj6;
+    std::array<std::unique_ptr<LevelBase>, 7> Obj;       // `Obj1`..`Obj6` at 1..6
     int LEVEL_NUM = 0;
-
-    // Shell flags shared with the levels.
-    bool GAME_STARTED = false;
-    bool HINT_PRESSED = false;
-    bool HOME_PRESSED = false;
-    bool MUTE_PRESSED = false;
-    bool GAME_DEACTIVE = false;
-    bool gameInterPause = false;
-    std::array<bool, 7> GAME_LEVEL_END{};  // `GAME_LEVEL1_END`..6 at 1..6
-    bool LevelCompletbg = false;
 
     // ---- level select page and level unlocking ----
     void LEVEL_SELECT_PAGE_FUN();
@@ -111,7 +87,7 @@ class MainClass : public platform::ScopeOwner {
     void Ad_Show_Func();
     void Yes_Tween(platform::Event& e);
     void No_Tween(platform::Event& e);
-    void Level_next();
+    void Level_next() override;
 
     std::array<bool, 7> LevelAdShow{};  // `LevelAdShow2`..6 at 2..6
     bool GAME_ONCE = false;
@@ -128,11 +104,13 @@ class MainClass : public platform::ScopeOwner {
     // The exit door's opening at its "a3": shows `nMc`, moves it to "a2" and plays `ins` on from
     // "a2". A level end runs this sequence once: while it runs, and after it has ended the level,
     // a further call changes nothing and answers false, until levelStarted().
-    bool startEndSequence();
+    bool startEndSequence() override;
     // The level on the game screen has been started (New or Continue, a new entry): its exit door
     // may start the end-of-level sequence again, and an end step still due from an earlier
     // sequence no longer ends the level.
-    void levelStarted();
+    void levelStarted() override;
+    platform::ClipRef endClip() const override;
+    void goHome() override;
 
     platform::ClipRef ADSCLIP;
     platform::ClipRef ADS_SUBCLIP;
@@ -155,10 +133,10 @@ class MainClass : public platform::ScopeOwner {
 
     // ---- advertising ----
     void AdServiceSetup();
-    void banner_new();
-    void destroyAd();
-    void preloadInterstitialAd();
-    void disposeInterstitial();
+    void banner_new() override;
+    void destroyAd() override;
+    void preloadInterstitialAd() override;
+    void disposeInterstitial() override;
     void showPendingInterstitial();
     void InterstitialAdFun();
     void preloadRewardAd();
@@ -173,8 +151,6 @@ class MainClass : public platform::ScopeOwner {
     bool addisposed = false;
 
   private:
-    template <class L>
-    void createLevel(int k, std::unique_ptr<L>& slot);
     void onAdEvent(const platform::AdEvent& e);
     platform::ClipRef mainloadmc() const;
     platform::ClipRef exitDialog() const;
@@ -195,6 +171,8 @@ class MainClass : public platform::ScopeOwner {
     int endSequence_ = 0;
     bool endDelivered_ = true;
     bool endSequenceStarted_ = false;
+    // The input lock the game last asked for, kept apart from the exit dialog's own unlock.
+    bool gameLocked_ = false;
     // The background pause lifted the lock of the animation it paused.
 };
 

@@ -2,9 +2,10 @@
 
 #include <set>
 
-#include "packages/MainClass.h"
 #include "packages/framework/bind.h"
 #include "platform/runtime/diagnostics.h"
+#include "platform/runtime/stage.h"
+#include "platform/services/services.h"
 
 namespace roomescape {
 
@@ -12,9 +13,7 @@ using platform::ClipRef;
 using platform::Value;
 using List = Value::List;
 
-namespace {}  // namespace
-
-LevelBase::LevelBase(MainClass& app, ClipRef levelClip, const LevelData& data)
+LevelBase::LevelBase(Shell& app, ClipRef levelClip, const LevelData& data)
     : GAME_LEVEL(std::move(levelClip)), app_(app), data_(data) {
     buildTables();
     LEVEL_SO = &app.services().storage.open("LEVEL" + std::to_string(data.level));
@@ -103,10 +102,6 @@ void LevelBase::Level_process() {
     if (final != 0)
         GAME_LEVEL->addFrameScript(
             final, [this] { FINAL_PAGE_FUN(); }, lifetime());
-}
-
-void LevelBase::FRAME_FUN(int scene) {
-    CFRAME = scene;
 }
 
 void LevelBase::START_PAGE_FUN() {

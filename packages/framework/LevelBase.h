@@ -8,12 +8,15 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "packages/framework/LevelData.h"
+#include "packages/framework/Shell.h"
+#include "packages/framework/mechanisms.h"
 #include "platform/runtime/clip.h"
 #include "platform/runtime/lifetime.h"
 #include "platform/runtime/scheduler.h"
@@ -22,18 +25,16 @@
 
 namespace roomescape {
 
-class MainClass;
-
 using Record = std::map<std::string, platform::Value, std::less<>>;
 
 class LevelBase : public platform::ScopeOwner {
   public:
-    LevelBase(MainClass& app, platform::ClipRef levelClip, const LevelData& data);
+    LevelBase(Shell& app, platform::ClipRef levelClip, const LevelData& data);
     virtual ~LevelBase();
     LevelBase(const LevelBase&) = delete;
     LevelBase& operator=(const LevelBase&) = delete;
 
-    MainClass& app() const { return app_; }
+    Shell& app() const { return app_; }
     const LevelData& data() const { return data_; }
     int levelNumber() const { return data_.level; }
 
@@ -50,8 +51,16 @@ class LevelBase : public platform::ScopeOwner {
     void rateBtnFun(platform::Event& e);
     void playSound(const std::string& name);
 
-    // Scene n's entry script (`FRAME_<n>_FUN`): the level's content.
+    // Scene n's entry script (`FRAME_<n>_FUN`), the same in every level: the scene is shown,
+    // its arrows set, its spots armed (or the saved close-up re-opened), the items lying in it
+    // offered before or after its binder as the level says, the scene bound, and the in-level
+    // buttons wired. Levels keep it; only a test's own fixture level writes another.
     virtual void FRAME_FUN(int scene);
+    // Scene n's binder (`ZOOM_SHOTS_FUN_<n>`): binds the scene's spots of the spot table in spot
+    // order. A level with scene clips besides its spots (doors, a projector) binds them after.
+    virtual void ZOOM_SHOTS_FUN(int scene);
+    // Before scene n's arrows are shown: a level may open an arrow here by writing its row.
+    virtual void sceneArrows(int scene) { (void)scene; }
 
     // ---- the save slot ----
     void RESET_FUN();
@@ -156,9 +165,9 @@ class LevelBase : public platform::ScopeOwner {
     void IN_WIN_OBJ_FUN();
     void CLOSE_BTN();
     void CLOSE_BTN_FUN(platform::Event& e);
-    // Window w's script (`IN_WIN_<w>_FUN`), the level's content: run when `InWind` enters
-    // "a<w>", it holds `InWind` there and attaches the state scripts of its content `in_<w>`.
-    virtual void IN_WIN_FUN(int window) { (void)window; }
+    // Window w's script (`IN_WIN_<w>_FUN`): run when `InWind` enters "a<w>", it holds `InWind`
+    // there and attaches the states of the window table's row w to its content `in_<w>`.
+    virtual void IN_WIN_FUN(int window);
     void OBJ_ARRANGE_FUN();
     // Takes a held item out of the list and parks its slot; an item not held changes nothing.
     void OBJECT_SPLICE_FUN(int id);
@@ -220,9 +229,73 @@ class LevelBase : public platform::ScopeOwner {
     void AGAINBTN_FUN(platform::Event& e);
     void NextLevelFun(platform::Event& e);
 
-  protected:
+    // ---- what level content builds on (content.cpp) ----
+    // A state script, or the tap of a level's own button: content's member functions bound to
+    // this level, or a mechanism's step for one row of its table.
+    using Script = std::function<void()>;
+    using States = std::vector<std::pair<const char*, Script>>;
+
+    bool flag(int n) const;  // hit flag n is set
+    void setFlag(int n);
+    bool taken(int id) const;                        // item id has been picked up
+    platform::ClipRef container(int n) const;        // `Clip<n>`
+    platform::ClipRef spotClip(int n, int k) const;  // spot `m<k>` of `Clip<n>`
+    // A spot's close-up sub-clip `m<k>_1` and its scene-view state clip `m<k>_2`.
+    static platform::ClipRef subOf(const platform::ClipRef& spot, int k);
+    static platform::ClipRef stateOf(const platform::ClipRef& spot, int k);
+
+    // The spot table: spot k of scene n, stored in `field` when bound (`Z_<k>_CLIP<n>`), with
+    // its scene view ("a1") and close-up ("a2") scripts. Each spot has one row.
+    void addSpot(int scene, int k, platform::ClipRef* field, Script sceneView, Script closeUp);
+    // The window table: window w's content `in_<w>` and its states.
+    void addWindow(int window, States states);
+
+    // Attaches the scripts to the frames of the clip's labels; a label the art lacks counts an
+    // art mismatch and the others are still bound.
+    void bindStates(const platform::ClipRef& clip, const States& states);
+    // The scene view: the spot stops at "a1"; when `label` is given, its state clip `m<k>_2`
+    // goes there, and the mirror `obj<reward>_0` in that state is hidden once the reward is
+    // taken (pass a reward only with the state that shows its mirror).
+    void showSceneView(const platform::ClipRef& spot, int k, const char* label = nullptr,
+                       int reward = 0);
+    // The close-up: the spot stops at "a2" and its sub-clip `m<k>_1` gets the states.
+    void showCloseUp(const platform::ClipRef& spot, int k, const States& states);
+    // `button` of `view` (`hitMc` unless named) becomes the pending use target for item id.
+    void useTarget(const platform::ClipRef& view, int id, const char* button = "hitMc");
+    // Offers the item lying in `view` as `obj<id>_0`, hidden once taken.
+    void offer(const platform::ClipRef& view, int id);
+    // A tap on a close-up's `clickmc` that opens its sub-view: the tapped button is disarmed by
+    // `disarmTap`, its parent becomes `DOWN_CLIP` (Down goes back to "a1") and shows "a2".
+    void openSubView(const platform::ClipRef& click, bool downPress,
+                     const std::function<void(const platform::ClipRef&)>& disarmTap);
+
+    // A one-shot step `ms` from now, owned by the level: it never runs once the level is gone.
+    void later(int ms, std::function<void()> step);
+    // A delayed play of `view` from `label`. A view gone meanwhile plays nothing; input is
+    // unlocked after the play when `unlock` says so, and then also when the view has gone:
+    // a delayed step always lifts the lock it was to lift.
+    void playOnLater(int ms, const platform::ClipRef& view, const char* label, bool unlock);
+
     platform::ClipRef levelChild(const char* name) const { return GAME_LEVEL->child(name); }
 
+    // ---- the shared mechanisms (dial_lock.cpp, use_reward.cpp, order_puzzle.cpp,
+    // exit_door.cpp) ----
+    // A row is kept by reference: a level's tables outlive its objects.
+    // A dial lock's spot: its scene view and its close-up's four states.
+    void addDialLock(const DialLock& row);
+    // A use-and-reward spot (scene view and close-up) or, with scene 0, window `row.spot`.
+    void addUseReward(const UseReward& row);
+    // The states of a use-and-reward `view`, for a close-up whose spot is written by hand.
+    States useRewardStates(const UseReward& row, std::function<platform::ClipRef()> view);
+    // Shows the order puzzle's buttons in `view`: the counters start again, each button `c<i>`
+    // stands on frame 1 with its number, armed.
+    void showOrderPuzzle(const OrderPuzzle& row, OrderPlay& play, const platform::ClipRef& view);
+    // Attaches the exit door's states to `door` (bound at every entry of its scene).
+    void bindExitDoor(const ExitDoor& row, const platform::ClipRef& door);
+    // The highlight of a pressed puzzle button (`glow`).
+    const platform::Glow glow{};
+
+  protected:
     // ARROW_BTN_ARRAY from the level clip's four arrows, as every scene entry needs it.
     void rebuildArrows();
 
@@ -230,9 +303,19 @@ class LevelBase : public platform::ScopeOwner {
     void buildTables();
     void takeZoomLists();
 
-    MainClass& app_;
+    struct SpotRow {
+        int scene;
+        int k;
+        platform::ClipRef* field;
+        Script sceneView;
+        Script closeUp;
+    };
+
+    Shell& app_;
     const LevelData& data_;
     bool startPageRan_ = false;
+    std::vector<SpotRow> spots_;
+    std::map<int, States> windows_;
 };
 
 }  // namespace roomescape

@@ -65,6 +65,15 @@ struct LevelData {
     // Whether every scene entry drops the pending use target (levels 1 and 6).
     bool sceneEntryDropsUseTarget = false;
 
+    // ---- how this level's scene entry differs ----
+    // [scene]: the items lying in the scene container itself, offered at every entry.
+    std::vector<std::vector<int>> lying;
+    // Whether those items are offered before the scene's binder runs (else right after it).
+    bool offerBeforeBinder = true;
+    // Whether scene 1's entry wires the in-level buttons too (not in levels 2 and 5, whose
+    // set-up does it).
+    bool scene1WiresButtons = true;
+
     // ---- how this level's copy of the scene engine differs (inventory, inspection window) ----
 
     int scenes() const { return static_cast<int>(spots.size()); }

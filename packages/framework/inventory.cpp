@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <string>
 
-#include "packages/MainClass.h"
 #include "packages/framework/bind.h"
 #include "platform/runtime/diagnostics.h"
 #include "platform/runtime/scheduler.h"

@@ -5,11 +5,12 @@
 #include <limits>
 #include <string>
 
-#include "packages/MainClass.h"
 #include "packages/framework/LevelBase.h"
 #include "packages/framework/bind.h"
+#include "platform/runtime/stage.h"
 #include "platform/services/app.h"
 #include "platform/services/network.h"
+#include "platform/services/services.h"
 #include "platform/services/sound.h"
 #include "platform/services/storage.h"
 
@@ -50,7 +51,7 @@ void LevelBase::stopTimers() {
 }
 
 bool LevelBase::counting() const {
-    const MainClass& a = app_;
+    const Shell& a = app_;
     return a.GAME_STARTED && !a.HINT_PRESSED && !a.GAME_DEACTIVE && !a.HOME_PRESSED &&
            !a.gameInterPause && !a.MUTE_PRESSED;
 }
@@ -151,7 +152,7 @@ void LevelBase::HOME_YES_FUN(Event&) {
     app_.GAME_STARTED = false;
     app_.dropLevelObject(levelNumber());
     // Last: the move takes the level clip off the stage.
-    app_.GAME_MC->gotoAndStop("a4");
+    app_.goHome();
 }
 
 void LevelBase::HOME_NO_FUN(Event&) {
@@ -258,7 +259,7 @@ void LevelBase::FINAL_PAGE_FUN() {
     app_.LevelCompletbg = true;
     app_.disposeInterstitial();
     EnabledFunc();
-    const ClipRef endClip = app_.GAME_MC->child("nMc");
+    const ClipRef endClip = app_.endClip();
     endClip->gotoAndStop("a1");
     endClip->setVisible(true);
     const ClipRef home = levelChild("HomeMc");

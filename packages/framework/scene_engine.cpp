@@ -5,10 +5,11 @@
 #include <string>
 #include <utility>
 
-#include "packages/MainClass.h"
 #include "packages/framework/LevelBase.h"
 #include "packages/framework/bind.h"
 #include "platform/runtime/diagnostics.h"
+#include "platform/runtime/stage.h"
+#include "platform/services/services.h"
 
 namespace roomescape {
 
@@ -88,6 +89,13 @@ void LevelBase::ZOOM_CALL_FUN(const ClipRef& container, int scene, int first, in
         if (!spot.isSet() || !known) {
             platform::Diagnostics::report("no zoom spot m" + std::to_string(k) + " in scene " +
                                           std::to_string(scene));
+            continue;
+        }
+        // The open close-up's spot stays unarmed until its close: armed, a tap inside the
+        // close-up would reach it and open a second close-up over the first.
+        if (GME_TOPCOUNT > 0 && spot == GME_CLIP) {
+            ZOOM_CHECK_FUN(scene, k);
+            disarm(spot, this, &LevelBase::ZOOM_PRESS_FUN);
             continue;
         }
         spot->stop();
@@ -211,13 +219,14 @@ void LevelBase::DOWN_SET_FUN() {
 }
 
 // When Down came first the end state's view is gone: the close-up closed already, and whatever
-// the player opened since must stay open, with the lock as it is now.
+// the player opened since must stay open. The lock it was to lift is lifted all the same, for
+// nothing else is due to lift it.
 void LevelBase::autoCloseLater(const ClipRef& view, bool unlockInput,
                                std::function<void()> atDelay) {
     auto step = [this, view, unlockInput, atDelay = std::move(atDelay)] {
         if (atDelay) atDelay();
-        if (!view.isSet()) return;
         if (unlockInput) EnabledFunc();
+        if (!view.isSet()) return;
         DOWN_SET_FUN();
     };
     app().stage().scheduler().after(data().autoCloseMs, std::move(step), lifetime());

@@ -206,6 +206,11 @@ class Clip : public std::enable_shared_from_this<Clip> {
     }
     // A closure is a new handler at every call; the returned key removes it.
     HandlerKey on(EventType type, Handler fn, Lifetime life = {});
+    // A handler of the given identity: adding one whose key is already there changes nothing.
+    void on(EventType type, const HandlerKey& key, Handler fn, Lifetime life) {
+        addListener(type, key, std::move(fn), std::move(life));
+    }
+    bool has(EventType type, const HandlerKey& key) const { return hasListener(type, key); }
     void off(EventType type, const HandlerKey& key) { removeListener(type, key); }
     bool hasListeners(EventType type) const;
     bool hasAnyListener() const;

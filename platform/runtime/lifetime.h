@@ -60,6 +60,7 @@ struct HandlerKey {
     const void* object = nullptr;
     std::array<unsigned char, 2 * sizeof(void*)> function{};
     std::uint64_t closure = 0;  // non-zero for closures
+    const void* row = nullptr;  // the table row a named handler acts for, if any
 
     template <class MemberFn>
     static HandlerKey named(const void* obj, MemberFn fn) {
@@ -68,6 +69,18 @@ struct HandlerKey {
         HandlerKey k;
         k.object = obj;
         std::memcpy(k.function.data(), &fn, sizeof(fn));
+        return k;
+    }
+    // The handler `fn` of `obj` for one row of a table: adding it again for the same row changes
+    // nothing, while each row's handler is its own. `fn` is any function pointer.
+    template <class Fn>
+    static HandlerKey forRow(const void* obj, Fn fn, const void* row) {
+        static_assert(std::is_pointer_v<Fn> || std::is_member_function_pointer_v<Fn>);
+        static_assert(sizeof(fn) <= sizeof(HandlerKey::function));
+        HandlerKey k;
+        k.object = obj;
+        std::memcpy(k.function.data(), &fn, sizeof(fn));
+        k.row = row;
         return k;
     }
     static HandlerKey fresh() {

@@ -63,7 +63,7 @@ LevelData fixtureData() {
 // window 1 also arming a use target of its own.
 class InvLevel final : public LevelBase {
   public:
-    InvLevel(roomescape::MainClass& app, ClipRef clip, const LevelData& d)
+    InvLevel(roomescape::Shell& app, ClipRef clip, const LevelData& d)
         : LevelBase(app, std::move(clip), d) {}
 
     void FRAME_FUN(int scene) override {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "packages/Level2.h"
-#include "packages/Level3.h"
-#include "packages/Level4.h"
-#include "packages/Level5.h"
-#include "packages/Level6.h"
 #include "packages/framework/LevelData.h"
+#include "packages/level2/Level2.h"
+#include "packages/level3/Level3.h"
+#include "packages/level4/Level4.h"
+#include "packages/level5/Level5.h"
+#include "packages/level6/Level6.h"
 #include "platform/runtime/diagnostics.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "packages/Level1.h"
 #include "packages/MainClass.h"
+#include "packages/level1/Level1.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
@@ -71,7 +71,7 @@ class Lifecycle : public ::testing::Test {
         }
         tap(root()->child("L1"));
         run(68);  // the level object comes a frame after the game screen, its start page next
-        ASSERT_NE(main->Obj1, nullptr);
+        ASSERT_NE(main->Obj[1], nullptr);
         ASSERT_EQ(level().GAME_LEVEL->currentLabel(), "StartPage");
     }
     // New on level 1; the set-up's timers then tick at whole seconds from now.
@@ -83,7 +83,7 @@ class Lifecycle : public ::testing::Test {
         sound.take();
     }
 
-    roomescape::LevelBase& level() { return *main->Obj1; }
+    roomescape::LevelBase& level() { return *main->Obj[1]; }
     ClipRef lc(const char* name) { return level().GAME_LEVEL->child(name); }
     ClipRef in(const char* panel, const char* name) { return lc(panel)->child(name); }
     std::string text(const char* name) { return lc(name)->text(); }
@@ -251,7 +251,7 @@ TEST_F(Lifecycle, HomeYesSavesTheMomentStopsEverythingAndDropsTheLevel) {
     tap(lc("HOME_BTN"));
     sound.take();
     tap(in("HomeMc", "hmeYesBtn"));
-    EXPECT_EQ(main->Obj1, nullptr);
+    EXPECT_EQ(main->Obj[1], nullptr);
     EXPECT_EQ(root()->currentLabel(), "a4");
     EXPECT_FALSE(main->GAME_STARTED);
     EXPECT_FALSE(main->HOME_PRESSED);
@@ -461,9 +461,9 @@ TEST_F(CompletionPage, ThePageEndsInOneStateWhateverTheNumberOfRuns) {
 
 TEST_F(CompletionPage, PlayAgainShowsTheStartPageWithOnlyNewAndNoClick) {
     finish(2);
-    roomescape::LevelBase* same = main->Obj1.get();
+    roomescape::LevelBase* same = main->Obj[1].get();
     tap(lc("again_btn"));
-    EXPECT_EQ(main->Obj1.get(), same);
+    EXPECT_EQ(main->Obj[1].get(), same);
     EXPECT_EQ(level().GAME_LEVEL->currentLabel(), "StartPage");
     EXPECT_EQ(lc("loadbtn")->currentFrame(), 2);
     EXPECT_EQ(level().Score, 0);
@@ -484,7 +484,7 @@ TEST_F(CompletionPage, NextClicksAfterTheStopAndLeavesForTheLevelSelectPage) {
     main->HOME_PRESSED = true;
     tap(lc("NextLevel"));
     EXPECT_EQ(sound.take(), (Log{"stop", "Button"}));
-    EXPECT_EQ(main->Obj1, nullptr);
+    EXPECT_EQ(main->Obj[1], nullptr);
     EXPECT_EQ(root()->currentLabel(), "a4");
     EXPECT_FALSE(main->HOME_PRESSED);
     EXPECT_FALSE(main->GAME_STARTED);
@@ -501,7 +501,7 @@ TEST_F(CompletionPage, HomeNoPlaysTheMusicOnThePageAndYesSavesTheResetStateWithT
     EXPECT_FALSE(lc("HomeMc")->visible());
     tap(lc("HOME_BTN"));
     tap(in("HomeMc", "hmeYesBtn"));
-    EXPECT_EQ(main->Obj1, nullptr);
+    EXPECT_EQ(main->Obj[1], nullptr);
     EXPECT_EQ(root()->currentLabel(), "a4");
     ASSERT_TRUE(saved());
     platform::Slot& slot = storage.open("LEVEL1");

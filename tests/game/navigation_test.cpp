@@ -189,7 +189,7 @@ const LevelData& levelThreeData() {
 // The fixture level's content: scene entries and close-up states written to the contracts.
 class NavLevel final : public LevelBase {
   public:
-    NavLevel(roomescape::MainClass& app, ClipRef clip, const LevelData& d)
+    NavLevel(roomescape::Shell& app, ClipRef clip, const LevelData& d)
         : LevelBase(app, std::move(clip), d) {}
 
     int entries = 0;  // runs of a scene-entry script

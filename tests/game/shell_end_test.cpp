@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "packages/Level1.h"
+#include "packages/level1/Level1.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
@@ -70,7 +70,7 @@ class ShellEndTest : public ::testing::Test {
     void newGameOfLevel1() {
         tap(root()->child("L1"));
         run(34);
-        ASSERT_NE(main().Obj1, nullptr);
+        ASSERT_NE(main().Obj[1], nullptr);
         run(34);  // its start page runs on the frame after
         tap(levelClip()->child("play_btn"));
         ASSERT_EQ(levelClip()->currentLabel(), "a1");
@@ -255,18 +255,18 @@ TEST_F(ShellEndTest, TheBackgroundSavesAndSilencesALevelAndTheReturnRestartsIt) 
     playLevel1();
     run(2000);
     ASSERT_TRUE(game->sound.musicPlaying());
-    main().Obj1->Score = 777;
+    main().Obj[1]->Score = 777;
     game->app.sendDeactivate();
-    EXPECT_EQ(main().Obj1->LEVEL_SO->get("Score")->asInt(), 777);
+    EXPECT_EQ(main().Obj[1]->LEVEL_SO->get("Score")->asInt(), 777);
     EXPECT_FALSE(game->sound.musicPlaying());
-    const auto countdown = main().Obj1->TIMECNT;
+    const auto countdown = main().Obj[1]->TIMECNT;
     run(3000);
-    EXPECT_EQ(main().Obj1->Score, 777);
-    EXPECT_EQ(main().Obj1->TIMECNT, countdown);
+    EXPECT_EQ(main().Obj[1]->Score, 777);
+    EXPECT_EQ(main().Obj[1]->TIMECNT, countdown);
     game->app.sendActivate();
     EXPECT_TRUE(game->sound.musicPlaying());
     run(2000);
-    EXPECT_GT(main().Obj1->Score, 777);
+    EXPECT_GT(main().Obj[1]->Score, 777);
 }
 
 TEST_F(ShellEndTest, TheBackgroundPausesTheEndOfLevelClip) {
@@ -321,7 +321,7 @@ TEST_F(ShellEndTest, BackInALevelWithoutAdvertisingOpensTheDialogAtOnce) {
     EXPECT_TRUE(game->app.sendKey(platform::Key::Back));
     EXPECT_TRUE(dialogShown());
     EXPECT_FALSE(main().ExitAdShow);
-    EXPECT_GT(main().Obj1->LEVEL_SO->size(), 0u);
+    EXPECT_GT(main().Obj[1]->LEVEL_SO->size(), 0u);
     EXPECT_FALSE(game->sound.musicPlaying());
     // Again with the dialog open: nothing more.
     EXPECT_TRUE(game->app.sendKey(platform::Key::Menu));
@@ -333,9 +333,9 @@ TEST_F(ShellEndTest, BackInALevelWithoutAdvertisingOpensTheDialogAtOnce) {
     EXPECT_FALSE(main().GAME_DEACTIVE);
     EXPECT_FALSE(stage().inputLocked());
     EXPECT_FALSE(game->sound.musicPlaying());  // until the level's own sound switch
-    const auto score = main().Obj1->Score;
+    const auto score = main().Obj[1]->Score;
     run(2000);
-    EXPECT_GT(main().Obj1->Score, score);
+    EXPECT_GT(main().Obj[1]->Score, score);
 }
 
 TEST_F(ShellEndTest, BackInALevelShowsAnInterstitialThenTheDialogAndYesSavesAndQuits) {
@@ -354,11 +354,11 @@ TEST_F(ShellEndTest, BackInALevelShowsAnInterstitialThenTheDialogAndYesSavesAndQ
     EXPECT_FALSE(interstitialShown());
     EXPECT_TRUE(dialogShown());
 
-    main().Obj1->Score = 4321;
+    main().Obj[1]->Score = 4321;
     tap(dialog()->child("exYes"));
     EXPECT_TRUE(game->app.quitRequested());
     EXPECT_FALSE(dialogShown());
-    EXPECT_EQ(main().Obj1->LEVEL_SO->get("Score")->asInt(), 4321);
+    EXPECT_EQ(main().Obj[1]->LEVEL_SO->get("Score")->asInt(), 4321);
     EXPECT_NE(game->storage.files.at("LEVEL1").find("4321"), std::string::npos);
 }
 

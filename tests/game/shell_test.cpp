@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "packages/Level1.h"
-#include "packages/Level4.h"
+#include "packages/level1/Level1.h"
+#include "packages/level4/Level4.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
@@ -47,33 +47,33 @@ TEST_F(ShellTest, EnteringALevelMakesItsObjectOnTheNextFrameAndAgainReplacesIt) 
     toLevelSelect();
     tap(root()->child("L1"));
     EXPECT_EQ(root()->currentLabel(), "a5");
-    EXPECT_EQ(main->Obj1, nullptr);  // the level's frame script runs on the next frame
+    EXPECT_EQ(main->Obj[1], nullptr);  // the level's frame script runs on the next frame
     run(34);
-    ASSERT_NE(main->Obj1, nullptr);
-    const roomescape::Level1* first = main->Obj1.get();
+    ASSERT_NE(main->Obj[1], nullptr);
+    const roomescape::LevelBase* first = main->Obj[1].get();
     EXPECT_EQ(first->GAME_LEVEL, root()->child("StartGameMc")->child("MainGameMc1"));
     EXPECT_EQ(first->GAME_LEVEL->currentLabel(), "StartPage");
 
     main->Level_next();  // back to the level select page, as the completion page's Next does
     tap(root()->child("L1"));
     run(34);
-    ASSERT_NE(main->Obj1, nullptr);
-    EXPECT_NE(main->Obj1.get(), first);
-    EXPECT_EQ(main->firstLevelObject(), main->Obj1.get());
+    ASSERT_NE(main->Obj[1], nullptr);
+    EXPECT_NE(main->Obj[1].get(), first);
+    EXPECT_EQ(main->firstLevelObject(), main->Obj[1].get());
 }
 
 TEST_F(ShellTest, TheLevelsLockIsTheShellsLock) {
     toLevelSelect();
     tap(root()->child("L1"));
     run(34);
-    ASSERT_NE(main->Obj1, nullptr);
-    main->Obj1->DisabledFunc();
-    main->Obj1->DisabledFunc();
+    ASSERT_NE(main->Obj[1], nullptr);
+    main->Obj[1]->DisabledFunc();
+    main->Obj[1]->DisabledFunc();
     EXPECT_TRUE(stage.inputLocked());
     main->Main_EnabledFunc();
     EXPECT_FALSE(stage.inputLocked());
     main->Main_DisabledFunc();
-    main->Obj1->EnabledFunc();
+    main->Obj[1]->EnabledFunc();
     EXPECT_FALSE(stage.inputLocked());
 }
 
@@ -81,8 +81,8 @@ TEST_F(ShellTest, LevelTablesHaveTheirLevelsSizes) {
     main->LEVEL_NUM = 4;
     root()->gotoAndStop("a5");
     run(34);
-    ASSERT_NE(main->Obj4, nullptr);
-    const auto& l = *main->Obj4;
+    ASSERT_NE(main->Obj[4], nullptr);
+    const auto& l = *main->Obj[4];
     EXPECT_EQ(l.HIT_ARR.size(), 51u);
     EXPECT_EQ(l.OBJECTTAKE_ARR.size(), 32u);
     EXPECT_EQ(l.GAME_Total, 31);

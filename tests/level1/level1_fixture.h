@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "packages/Level1.h"
+#include "packages/level1/Level1.h"
 #include "tests/game/game_fixture.h"
 
 namespace level1test {
@@ -23,7 +23,7 @@ class Level1Test : public ::testing::Test, public gametest::Game {
         tap(stage.root()->child("next_btns"));
         tap(stage.root()->child("L1"));
         run(68);  // the level object comes a frame after the game screen, its start page next
-        ASSERT_NE(main->Obj1, nullptr);
+        ASSERT_NE(main->Obj[1], nullptr);
         tap(lc("play_btn"));
         settle();
         ASSERT_EQ(level().GAME_LEVEL->currentLabel(), "a1");
@@ -33,7 +33,7 @@ class Level1Test : public ::testing::Test, public gametest::Game {
         EXPECT_EQ(platform::Diagnostics::count(), 0u) << platform::Diagnostics::last();
     }
 
-    roomescape::Level1& level() { return static_cast<roomescape::Level1&>(*main->Obj1); }
+    roomescape::Level1& level() { return static_cast<roomescape::Level1&>(*main->Obj[1]); }
     ClipRef lc(const char* name) { return level().GAME_LEVEL->child(name); }
     void settle() { gametest::settle(stage); }
     void tap(const ClipRef& c) { gametest::tapMiddle(stage, c); }

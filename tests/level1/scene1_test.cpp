@@ -29,7 +29,8 @@ class Level1Room1 : public Level1Test {
         stage.pointerDown(p);
         stage.pointerUp(p);
     }
-    // Back opens the exit dialog, which lifts whatever lock was on; No closes it.
+    // Back opens the exit dialog, whose buttons answer whatever lock was on; No closes it and
+    // gives the game back the lock it had.
     void backAndNo() {
         ASSERT_TRUE(app.sendKey(platform::Key::Back));
         tap(stage.root()->child("ext_level")->child("exNo"));
@@ -280,7 +281,7 @@ TEST_F(Level1Room1Order, AttemptsThatFailDoNothing) {
         EXPECT_FALSE(flag(2));
         EXPECT_EQ(panel->currentLabel(), "a2");
         EXPECT_EQ(armedButtons(panel), 3);
-        EXPECT_EQ(level().Z2_CLICK_COUNT, static_cast<int>(c.taps.size()));
+        EXPECT_EQ(level().Z2_ORDER_PLAY.CLICK_COUNT, static_cast<int>(c.taps.size()));
         down();
         down();
         level().HIT_ARR[29] = 0;
@@ -297,7 +298,7 @@ TEST_F(Level1Room1Order, DownAndTheCoverAgainStartANewAttempt) {
     EXPECT_EQ(panel->currentLabel(), "a1");
     tap(panel->child("clickmc"));
     settle();
-    EXPECT_EQ(level().Z2_CLICK_COUNT, 0);
+    EXPECT_EQ(level().Z2_ORDER_PLAY.CLICK_COUNT, 0);
     press(panel, kAnswer);
     EXPECT_TRUE(flag(2));
     EXPECT_EQ(panel->currentLabel(), "a4");
@@ -314,7 +315,7 @@ TEST_F(Level1Room1Order, EveryTapGlowsWithInputLockedFor300Ms) {
         EXPECT_EQ(button->glow()->color, (platform::Color{255, 255, 0, 255}));
         EXPECT_TRUE(stage.inputLocked());
         pokeAt(button);  // lost while the lock is on
-        EXPECT_EQ(level().Z2_CLICK_COUNT, k);
+        EXPECT_EQ(level().Z2_ORDER_PLAY.CLICK_COUNT, k);
         run(299);
         EXPECT_TRUE(stage.inputLocked());
         run(1);
@@ -323,19 +324,22 @@ TEST_F(Level1Room1Order, EveryTapGlowsWithInputLockedFor300Ms) {
     }
 }
 
-// Back and No lift the lock under the solving tap, and the player leaves the close-up before
-// the drawer opens: the drawer's delay finds no view, and the close-up opens again solved.
-TEST_F(Level1Room1Order, TheDrawerWaitsForNoViewThatIsGone) {
+// Back and No in the middle of the solving tap's wait give the lock back: Down cannot close the
+// close-up before the drawer opens, so the drawer is never lost.
+TEST_F(Level1Room1Order, TheExitDialogGivesBackTheSolvingTapsLock) {
     level().setFlag(29);
     const ClipRef panel = openButtons();
     press(panel, std::vector<int>(kAnswer.begin(), kAnswer.end() - 1));
     tap(panel->child("c3"));
     backAndNo();
-    tap(lc("DownBtn"));
-    tap(lc("DownBtn"));
-    EXPECT_EQ(spot(1, 2)->currentFrame(), 1);
+    EXPECT_TRUE(stage.inputLocked());
+    pokeAt(lc("DownBtn"));
+    EXPECT_EQ(spot(1, 2)->currentFrame(), 2);
     settle();
     EXPECT_FALSE(stage.inputLocked());
+    EXPECT_EQ(panel->currentLabel(), "a4");
+    EXPECT_TRUE(offered(panel, 1));
+    down();
     const ClipRef again = open(1, 2);
     EXPECT_EQ(again->currentLabel(), "a4");
     EXPECT_TRUE(offered(again, 1));
@@ -554,31 +558,21 @@ TEST_F(Level1Room1Rotation, EveryEntryOfTheRingsStartsFromThePattern) {
     EXPECT_EQ(faces(box), kStart);
 }
 
-// Back and No lift the turn's lock: a second tap does not start a second turn over the first,
-// and a turn whose view goes meanwhile ends without touching it and with input unlocked.
-TEST_F(Level1Room1Rotation, ATurnThatLosesItsLockOrItsView) {
+// Back and No give the turn's lock back: a second tap is lost, the turn ends on its own and lifts
+// the lock, and Down during it does nothing.
+TEST_F(Level1Room1Rotation, ATurnKeepsItsLockThroughTheExitDialog) {
     ClipRef box = openRings();
     const Places home = places(box);
     tap(box->child("r1"));
     run(100);
     backAndNo();
-    tap(box->child("r1"));
+    EXPECT_TRUE(stage.inputLocked());
+    pokeAt(box->child("r1"));
+    pokeAt(lc("DownBtn"));
     settle();
+    EXPECT_EQ(box->currentLabel(), "a2");
     EXPECT_EQ(faces(box), turned(kStart, 1));
     EXPECT_EQ(places(box), home);
-
-    tap(box->child("r2"));
-    run(100);
-    backAndNo();
-    tap(lc("DownBtn"));
-    EXPECT_EQ(box->currentLabel(), "a1");
-    run(400);
-    EXPECT_FALSE(stage.inputLocked());
-    tap(box->child("clickmc"));
-    settle();
-    EXPECT_EQ(faces(box), kStart);
-    turn(box, 2);
-    EXPECT_EQ(faces(box), turned(kStart, 2));
 
     // Whatever takes the view away while the turn holds the lock, the turn's end lifts it.
     tap(box->child("r1"));

@@ -33,11 +33,11 @@ class Rerun : public gametest::Game {
         tap(stage.root()->child("next_btns"));
         tap(stage.root()->child("L1"));
         run(68);
-        ASSERT_NE(main->Obj1, nullptr);
+        ASSERT_NE(main->Obj[1], nullptr);
         tap(levelClip()->child("loadbtn"));
         gametest::settle(stage);
     }
-    Level1& level() { return *main->Obj1; }
+    Level1& level() { return static_cast<Level1&>(*main->Obj[1]); }
     ClipRef levelClip() { return stage.root()->child("StartGameMc")->child("MainGameMc1"); }
     void tap(const ClipRef& c) { gametest::tapMiddle(stage, c); }
 };

@@ -1,0 +1,99 @@
+#pragma once
+// The puzzle mechanisms every level shares, each written once and described per level by rows:
+// the dial lock, the use-and-reward close-up, the order puzzle and the exit door. A row keeps
+// the names its level gives the thing (`Z_2_CLIP2`, `Z2_ORDER_ARR`), so that a rule can be found
+// from its name; a level's table of rows is plain data at the top of its scene's file.
+
+#include <functional>
+#include <vector>
+
+#include "platform/runtime/clip.h"
+
+namespace roomescape {
+
+class LevelBase;
+
+// Where a spot shows its done state in the scene: its state clip `m<k>_2` at "a2" (levels 1, 3,
+// 4 and 6), or the spot's own frame "a3" (levels 2 and 5). The reward's mirror `obj<id>_0` in it
+// is hidden once the reward is taken.
+enum class DoneView { StateClip, OwnFrame };
+
+// A dial lock on spot k of scene n. Its close-up sub-clip `m<k>_1` is shut on "a1", where
+// `clickmc` opens the dials (a sub-view: Down goes back to "a1"); "a2" shows the dials `c1`..`cN`,
+// each at frame 1 at every look, each tap turning one a frame on; "a3" opens the lock and "a4"
+// stands open. The lock opens only when every dial shows its answer and every clue flag is set,
+// and only at a tap: a code set before the clue was found needs one more turn of a dial.
+struct DialLock {
+    const char* name;  // the spot's field, `Z_<k>_CLIP<n>`
+    int scene;
+    int spot;
+    std::vector<int> answer;  // the frame of each dial `c1`..`cN`, so N dials
+    int wrap = 0;  // the dial frame that sends a dial back to 1 at once; 0: after its last
+    std::vector<int> clues;        // the clue flags, all needed
+    int solved = 0;                // set at "a3"
+    int reward = 0;                // offered at "a4" and mirrored in the done scene view
+    int removes = 0;               // the item that leaves at "a3", if any
+    int delayMs = 300;             // between the solving tap and the play on from "a3"
+    bool disarmOnSolve = true;     // the solving tap disarms the dials
+    bool unlockAfterPlay = false;  // input is unlocked right after the delayed play, not at "a4"
+    bool unlockOnEntry = false;    // "a1" and "a2" unlock input before anything else
+    bool downPress = false;        // the open dials also mark `DOWN_PRESS`
+    DoneView done = DoneView::StateClip;
+    // The lock's end instead of unlocking input and offering the reward (a lock that ends the
+    // level). Runs at "a4" after the sub-clip stopped there.
+    std::function<void(LevelBase&)> atOpen = {};
+};
+
+// A close-up (or an inspection window) that takes one item on its `hitMc` and gives one: "a1"
+// arms the target, "a2" (the use) locks input and sets the flag, "a3" unlocks and offers the
+// reward, or closes the close-up by itself once.
+struct UseReward {
+    const char* name;   // the spot's field, `Z_<k>_CLIP<n>`, or the window's `IN_WIN_<w>_FUN`
+    int scene;          // 0 for a window
+    int spot;           // the spot, or the window's number
+    int item;           // taken by the target
+    int flag;           // set by the use
+    int reward = 0;     // offered at "a3" and mirrored in the done scene view
+    int autoClose = 0;  // the flag that lets "a3" close the close-up by itself only once
+    // The flag comes with the end state rather than the use; an item taken and no longer held
+    // counts as used, so a game saved during the animation still reaches it.
+    bool flagAtEnd = false;
+    std::vector<int> lying = {};  // items lying in the done scene view's state clip
+    bool stateClip = true;        // the scene view has a state clip `m<k>_2`
+};
+
+// An order puzzle: buttons `c1`..`cN` of a close-up state, pressed in the order of the answer
+// while the clue flag is set. Each tap glows its button with input locked for `glowMs`.
+struct OrderPuzzle {
+    const char* name;         // the answer's field, `Z2_ORDER_ARR`
+    int buttons;              // N
+    std::vector<int> answer;  // the button of each tap, the first tap first
+    int clue;
+    int solved;          // set by the solving tap
+    const char* playOn;  // the state the view plays on from, `glowMs` after the solving tap
+    int glowMs = 300;
+    // Whether a full series of taps that missed puts the buttons and counters back to the start
+    // (else one wrong tap keeps the counters apart until the state is shown again).
+    bool resetAfterSeries = false;
+};
+
+// What an order puzzle counts while it is shown (`Z2_ORDER_COUNT`, `Z2_CLICK_COUNT`,
+// `Z2_ORDER_CLIP`). Never saved: each showing starts again.
+struct OrderPlay {
+    int ORDER_COUNT = 0;
+    int CLICK_COUNT = 0;
+    platform::ClipRef ORDER_CLIP;
+};
+
+// An exit door: "a1" plays on once its trigger flag is set; "a2" locks input, sets its flag and
+// the shell's `LevelCompletbg` and hides the arrows; "a3" starts the end-of-level sequence;
+// "a4", shown when the scene is entered again after the door opened, goes to the completion page.
+struct ExitDoor {
+    int opens;                      // the flag that sets the door going
+    int opened;                     // set at "a2"
+    bool unlockWhenOpened = false;  // "a1" with the door opened unlocks input before "a4"
+    bool clearsSlot = true;         // "a4" clears the level's save slot
+    std::vector<const char*> hides = {"LeftBtn", "RightBtn"};
+};
+
+}  // namespace roomescape
