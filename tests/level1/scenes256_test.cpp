@@ -5,10 +5,14 @@
 #include <ostream>
 #include <string>
 
+#include "packages/level1/Level1.h"
 #include "platform/runtime/stage.h"
-#include "tests/level1/level1_fixture.h"
+#include "tests/game/level_fixture.h"
 
 namespace level1test {
+
+using platform::ClipRef;
+using Level1Test = gametest::LevelTest<roomescape::Level1, 1>;
 namespace {
 
 using platform::EventType;

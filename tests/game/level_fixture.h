@@ -1,29 +1,37 @@
 #pragma once
-// Level 1 on the game's own art, entered from the level select page and started with New: what
-// the level's close-up and puzzle tests start from.
+// A level on the game's own art, entered from the level select page (a locked level opened by
+// its video first) and started with New: what a level's close-up and puzzle tests start from.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "packages/level1/Level1.h"
+#include "packages/framework/LevelBase.h"
 #include "tests/game/game_fixture.h"
 
-namespace level1test {
+namespace gametest {
 
 using platform::ClipRef;
 
-class Level1Test : public ::testing::Test, public gametest::Game {
+// L is the level's class, N its number.
+template <class L, int N>
+class LevelTest : public ::testing::Test, public Game {
   protected:
     void SetUp() override {
         platform::Diagnostics::reset();
         settle();
         tap(stage.root()->child("play_btn"));
         tap(stage.root()->child("next_btns"));
-        tap(stage.root()->child("L1"));
+        const ClipRef button = stage.root()->child("L" + std::to_string(N));
+        if (button->currentFrame() == 2) {  // locked until its video
+            tap(button);
+            tap(stage.root()->child("level_ad")->child("levelYes"));
+            settle();
+        }
+        tap(button);
         run(68);  // the level object comes a frame after the game screen, its start page next
-        ASSERT_NE(main->Obj[1], nullptr);
+        ASSERT_NE(main->Obj[N], nullptr);
         tap(lc("play_btn"));
         settle();
         ASSERT_EQ(level().GAME_LEVEL->currentLabel(), "a1");
@@ -33,10 +41,10 @@ class Level1Test : public ::testing::Test, public gametest::Game {
         EXPECT_EQ(platform::Diagnostics::count(), 0u) << platform::Diagnostics::last();
     }
 
-    roomescape::Level1& level() { return static_cast<roomescape::Level1&>(*main->Obj[1]); }
+    L& level() { return static_cast<L&>(*main->Obj[N]); }
     ClipRef lc(const char* name) { return level().GAME_LEVEL->child(name); }
     void settle() { gametest::settle(stage); }
-    void tap(const ClipRef& c) { gametest::tapMiddle(stage, c); }
+    void tap(const ClipRef& c) { tapMiddle(stage, c); }
 
     // Room n, walked to with the arrows from wherever the player stands.
     void walkTo(int n) {
@@ -49,9 +57,9 @@ class Level1Test : public ::testing::Test, public gametest::Game {
             settle();
         }
     }
-    ClipRef spot(int n, int k) { return level().container(n)->child("m" + std::to_string(k)); }
+    ClipRef spot(int n, int k) { return level().spotClip(n, k); }
     // The close-up sub-clip m<k>_1 of spot k of room n.
-    ClipRef view(int n, int k) { return level().subOf(spot(n, k), k); }
+    ClipRef view(int n, int k) { return roomescape::LevelBase::subOf(spot(n, k), k); }
     // Whether spot k of room n opens at a tap.
     bool spotArmed(int n, int k) {
         return spot(n, k)->has(platform::EventType::Tap,
@@ -68,7 +76,7 @@ class Level1Test : public ::testing::Test, public gametest::Game {
         walkTo(n);
         tap(spot(n, k));
         settle();
-        return level().subOf(spot(n, k), k);
+        return view(n, k);
     }
     void down() {
         tap(lc("DownBtn"));
@@ -105,4 +113,4 @@ class Level1Test : public ::testing::Test, public gametest::Game {
     bool flag(int n) { return level().flag(n); }
 };
 
-}  // namespace level1test
+}  // namespace gametest
