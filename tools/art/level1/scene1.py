@@ -15,11 +15,12 @@ import math
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(__file__))
+sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from artlib import *  # noqa: E402,F403
+from level1.common import *  # noqa: E402,F403
 
-OUT = os.environ.get("ART_OUT", "assets")
-P = "Level1Scene1"
+P = LEVEL + "Scene1"
 
 # Where the spots stand in the room, and their cards' sizes.
 SPOTS = {
@@ -102,7 +103,7 @@ def panel_state():
         ellipse(77, 22, 16, 16, fill=GREEN),
         ellipse(99, 22, 16, 16, fill=BLUE),
         rect(35, 46, 100, 14, fill=WOOD, stroke=WOOD_DARK, width=2, frames=2),
-    ], children=[item_child(1, 128, 6, scale=0.7, frames=2)])
+    ], children=[level1_item(1, 128, 6, scale=0.7, frames=2)])
 
 
 def order_button(k):
@@ -134,7 +135,7 @@ def panel_closeup():
     children = [child(P + "OpenCover", "clickmc", x=345, y=230, frames=1)]
     children += [child("%sOrderButton%d" % (P, k), "c%d" % k, x=190 + (k - 1) * 180, y=166,
                        frames=2) for k in ORDER_BUTTONS]
-    children.append(item_child(1, 400, 372, frames=8))
+    children.append(level1_item(1, 400, 372, frames=8))
     return clip(frames=8, labels=labels_at(("a1", 1), ("a2", 2), ("a3", 3), ("a4", 8)),
                 shapes=shapes, children=children)
 
@@ -195,7 +196,7 @@ def box_state():
         ellipse(52, 20, 36, 36, stroke=RING1_COLOUR, width=3, frames=1),
         ellipse(76, 20, 36, 36, stroke=RING2_COLOUR, width=3, frames=1),
         rect(30, 4, 110, 12, fill=WOOD_DARK, radius=3, frames=2),
-    ], children=[item_child(2, 60, 10, scale=0.6, frames=2)])
+    ], children=[level1_item(2, 60, 10, scale=0.6, frames=2)])
 
 
 def box_closeup():
@@ -227,7 +228,7 @@ def box_closeup():
         child(P + "RingButton1", "r1", x=22, y=244, frames=2),
         child(P + "RingButton2", "r2", x=SCENE_W - 22 - 116, y=244, frames=2),
         child(P + "Skip", "skipbtn", x=SCENE_W - 24 - 150, y=470, frames=2, visible=False),
-        item_child(2, 400, 250, frames=8),
+        level1_item(2, 400, 250, frames=8),
     ]
     return clip(frames=8, labels=labels_at(("a1", 1), ("a2", 2), ("a3", 3), ("a4", 8)),
                 shapes=shapes, children=children)
@@ -241,8 +242,8 @@ def crate_state():
         rect(30, 10, 140, 56, fill=WOOD, stroke=WOOD_DARK, width=3, frames=1),
         rect(30, 30, 140, 6, fill=WOOD_DARK, frames=1),
         rect(10, 8, 180, 60, fill=WOOD_DARK, stroke=WOOD, width=3, frames=2),
-    ], children=[item_child(4, 34, 8, scale=0.75, frames=2),
-                 item_child(5, 114, 8, scale=0.75, frames=2)])
+    ], children=[level1_item(4, 34, 8, scale=0.75, frames=2),
+                 level1_item(5, 114, 8, scale=0.75, frames=2)])
 
 
 def crate_closeup():
@@ -274,7 +275,7 @@ def bag_state():
         rect(40, 14, 90, 48, fill="#6b4f7a", stroke=PAPER, width=2, radius=14),
         rect(50, 20, 70, 4, fill=GREY, frames=1),
         rect(50, 16, 70, 10, fill=NIGHT, frames=2),
-    ], children=[item_child(3, 64, 10, scale=0.6, frames=2)])
+    ], children=[level1_item(3, 64, 10, scale=0.6, frames=2)])
 
 
 def zip_clip():
@@ -286,7 +287,7 @@ def zip_clip():
         caption("The zip has no pull.", (0, 90, 360, 30), size=20, color=PAPER, bold=True,
                 frames=1),
         rect(30, 20, 300, 110, fill=NIGHT, radius=20, frames=2),
-    ], children=[item_child(3, 145, 40, frames=2)])
+    ], children=[level1_item(3, 145, 40, frames=2)])
 
 
 def bag_closeup():
@@ -312,7 +313,7 @@ def bag_closeup():
         child(P + "Zip", "zip", x=255, y=150, frames=1),
         child(P + "LookCloser", "clickmc", x=345, y=400, frames=1),
         child(P + "ZipTarget", "hitMc", x=335, y=218, frames=2),
-        item_child(3, 400, 290, frames=8),
+        level1_item(3, 400, 290, frames=8),
     ]
     return clip(frames=8, labels=labels_at(("a1", 1), ("a2", 2), ("a3", 3), ("a4", 8)),
                 shapes=shapes, children=children)
@@ -320,35 +321,40 @@ def bag_closeup():
 
 # ---- the buttons and targets -----------------------------------------------------------------
 
-clips = {
-    P + "SocketIcon": socket_icon(),
-    P + "SocketTarget": target(120, 150, "Switch"),
-    P + "CloseUp1": socket_closeup(),
-    P + "PanelState": panel_state(),
-    P + "OpenCover": button("Open the cover"),
-    P + "CloseUp2": panel_closeup(),
-    P + "BoxState": box_state(),
-    P + "LookAtLid": button("Look at the lid"),
-    P + "Tile": tile(),
-    P + "RingButton1": ring_button(1),
-    P + "RingButton2": ring_button(2),
-    P + "Skip": button("Skip puzzle", w=150, h=50, size=18),
-    P + "CloseUp3": box_closeup(),
-    P + "CrateState": crate_state(),
-    P + "CrateTarget": target(180, 60, "Crowbar"),
-    P + "CloseUp4": crate_closeup(),
-    P + "BagState": bag_state(),
-    P + "Zip": zip_clip(),
-    P + "LookCloser": button("Look closer"),
-    P + "ZipTarget": target(130, 76, "Zip pull"),
-    P + "CloseUp5": bag_closeup(),
-}
-for k in ORDER_BUTTONS:
-    clips["%sOrderButton%d" % (P, k)] = order_button(k)
-clips[P + "Spot1"] = card(1, socket_card())
-clips[P + "Spot2"] = card(2, [child(P + "PanelState", "m2_2", frames=1)])
-clips[P + "Spot3"] = card(3, [child(P + "BoxState", "m3_2", frames=1)])
-clips[P + "Spot4"] = card(4, [child(P + "CrateState", "m4_2", frames=1)])
-clips[P + "Spot5"] = card(5, [child(P + "BagState", "m5_2", frames=1)])
-clips[P] = room()
-write_art(os.path.join(OUT, "level1_scene1.json"), clips)
+def build(out):
+    clips = {
+        P + "SocketIcon": socket_icon(),
+        P + "SocketTarget": target(120, 150, "Switch"),
+        P + "CloseUp1": socket_closeup(),
+        P + "PanelState": panel_state(),
+        P + "OpenCover": button("Open the cover"),
+        P + "CloseUp2": panel_closeup(),
+        P + "BoxState": box_state(),
+        P + "LookAtLid": button("Look at the lid"),
+        P + "Tile": tile(),
+        P + "RingButton1": ring_button(1),
+        P + "RingButton2": ring_button(2),
+        P + "Skip": button("Skip puzzle", w=150, h=50, size=18),
+        P + "CloseUp3": box_closeup(),
+        P + "CrateState": crate_state(),
+        P + "CrateTarget": target(180, 60, "Crowbar"),
+        P + "CloseUp4": crate_closeup(),
+        P + "BagState": bag_state(),
+        P + "Zip": zip_clip(),
+        P + "LookCloser": button("Look closer"),
+        P + "ZipTarget": target(130, 76, "Zip pull"),
+        P + "CloseUp5": bag_closeup(),
+    }
+    for k in ORDER_BUTTONS:
+        clips["%sOrderButton%d" % (P, k)] = order_button(k)
+    clips[P + "Spot1"] = card(1, socket_card())
+    clips[P + "Spot2"] = card(2, [child(P + "PanelState", "m2_2", frames=1)])
+    clips[P + "Spot3"] = card(3, [child(P + "BoxState", "m3_2", frames=1)])
+    clips[P + "Spot4"] = card(4, [child(P + "CrateState", "m4_2", frames=1)])
+    clips[P + "Spot5"] = card(5, [child(P + "BagState", "m5_2", frames=1)])
+    clips[P] = room()
+    write_art(os.path.join(out, "level1_scene1.json"), clips)
+
+
+if __name__ == "__main__":
+    main(build)

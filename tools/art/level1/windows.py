@@ -12,11 +12,12 @@ covers the whole room, so nothing of the close-up beneath it answers while a win
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(__file__))
+sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from artlib import *  # noqa: E402,F403
+from level1.common import *  # noqa: E402,F403
 
-OUT = os.environ.get("ART_OUT", "assets")
-P = "Level1Window"
+P = LEVEL + "Window"
 
 TIN = LEVEL1_ITEMS[21][1]
 TIN_DARK = "#6b7682"
@@ -26,9 +27,7 @@ ENVELOPE_DARK = "#b8a983"
 
 def panel(title, frames=None):
     """The window's paper panel and its title."""
-    return [
-        rect(95, 36, 680, 500, fill=SHADOW, radius=22, frames=frames),
-        rect(95, 30, 680, 500, fill=PAPER, stroke=MINT, width=3, radius=22, frames=frames),
+    return window_backdrop(frames) + [
         caption(title, (95, 50, 680, 44), size=32, color=INK, bold=True, frames=frames),
     ]
 
@@ -59,7 +58,7 @@ def tin_box():
     ]
     children = [
         child(P + "KeyholeTarget", "hitMc", x=395, y=180, frames=1),
-        item_child(22, 400, 320, frames=7),
+        level1_item(22, 400, 320, frames=7),
     ]
     return clip(frames=7, labels=labels_at(("a1", 1), ("a2", 2), ("a3", 7)), shapes=shapes,
                 children=children)
@@ -81,7 +80,7 @@ def envelope():
     ]
     children = [
         child(P + "OpenEnvelope", "clickmc", x=345, y=430, frames=1),
-        item_child(23, 400, 255, frames=2),
+        level1_item(23, 400, 255, frames=2),
     ]
     return clip(frames=2, labels=labels_at(("a1", 1), ("a2", 2)), shapes=shapes,
                 children=children)
@@ -89,7 +88,7 @@ def envelope():
 
 # ---- window 3: the note ----------------------------------------------------------------------
 
-def note():
+def folded_note():
     shapes = panel("Note")
     shapes += [
         line("A folded note. Three numbers are written on it.", frames=1),
@@ -107,20 +106,17 @@ def keyhole_target():
     return clip(shapes=shapes)
 
 
-def windows():
-    return clip(frames=4, labels=labels_at(("a1", 1), ("a2", 2), ("a3", 3), ("empty", 4)),
-                shapes=[rect(0, 0, SCENE_W, SCENE_H, fill="#0d121ae6", frames=[1, 3])],
-                children=[child(P + "1", "in_1", frames=1),
-                          child(P + "2", "in_2", frames=2),
-                          child(P + "3", "in_3", frames=3)])
+def build(out):
+    clips = {
+        P + "KeyholeTarget": keyhole_target(),
+        P + "OpenEnvelope": clip(shapes=button_shapes(180, 56, "Open it")),
+        P + "1": tin_box(),
+        P + "2": envelope(),
+        P + "3": folded_note(),
+        P + "s": windows_clip(P, 3),
+    }
+    write_art(os.path.join(out, "level1_windows.json"), clips)
 
 
-clips = {
-    P + "KeyholeTarget": keyhole_target(),
-    P + "OpenEnvelope": clip(shapes=button_shapes(180, 56, "Open it")),
-    P + "1": tin_box(),
-    P + "2": envelope(),
-    P + "3": note(),
-    P + "s": windows(),
-}
-write_art(os.path.join(OUT, "level1_windows.json"), clips)
+if __name__ == "__main__":
+    main(build)

@@ -25,11 +25,12 @@ block's corner across from it:
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(__file__))
+sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from artlib import *  # noqa: E402,F403
+from level1.common import *  # noqa: E402,F403
 
-OUT = os.environ.get("ART_OUT", "assets")
-P = "Level1Scene4"
+P = LEVEL + "Scene4"
 
 # Where the spots stand in the room, and their cards' sizes.
 SPOTS = {
@@ -214,7 +215,7 @@ def tray_state():
                       frames=[2, 3] if i == 1 else None))
     s.append(rect(112, 30, 50, 30, fill=NIGHT, frames=3))
     return clip(frames=3, labels=labels_at(("a1", 1), ("a2", 2), ("a3", 3)), shapes=s,
-                children=[item_child(11, 118, 26, scale=0.5, frames=3)])
+                children=[level1_item(11, 118, 26, scale=0.5, frames=3)])
 
 
 def tray_closeup():
@@ -280,7 +281,7 @@ def tray_closeup():
         children.append(child("%sBlock%d" % (P, i), "b%d" % i, x=x, y=y, frames=A4))
     for i, ((x, y), _) in ARROWS.items():
         children.append(child("%sArrow%d" % (P, i), "r%d" % i, x=x, y=y, frames=A4))
-    children.append(item_child(11, 640, 285, frames=A6))
+    children.append(level1_item(11, 640, 285, frames=A6))
     return clip(frames=A6,
                 labels=labels_at(("a1", A1), ("a2", A2), ("a3", A3), ("a4", A4), ("a5", A5),
                                  ("a6", A6)),
@@ -310,7 +311,7 @@ def robot_state():
     s = robot_shapes(45, 2, 0.45)
     s += [rect(60, 34, 40, 28, fill=NIGHT, frames=2)]
     return clip(frames=2, labels=labels_at(("a1", 1), ("a2", 2)), shapes=s,
-                children=[item_child(12, 64, 32, scale=0.4, frames=2)])
+                children=[level1_item(12, 64, 32, scale=0.4, frames=2)])
 
 
 def robot_closeup():
@@ -334,7 +335,7 @@ def robot_closeup():
                           frames=1))
     children = [
         child(P + "HatchTarget", "hitMc", x=600, y=280, frames=1),
-        item_child(12, 370, 315, frames=7),
+        level1_item(12, 370, 315, frames=7),
     ]
     return clip(frames=7, labels=labels_at(("a1", 1), ("a2", 2), ("a3", 7)), shapes=shapes,
                 children=children)
@@ -348,7 +349,7 @@ def coinbox_state():
         rect(45, 2, 80, 60, fill=RED, stroke=PAPER, width=2, radius=6),
         rect(78, 10, 14, 4, fill=NIGHT),
         rect(55, 40, 60, 16, fill=NIGHT),
-    ], children=[item_child(13, 66, 26, scale=0.4, frames=2)])
+    ], children=[level1_item(13, 66, 26, scale=0.4, frames=2)])
 
 
 def coinbox_closeup():
@@ -368,7 +369,7 @@ def coinbox_closeup():
                               stroke=INK, frames=f))
     children = [
         child(P + "SlotTarget", "hitMc", x=400, y=125, frames=1),
-        item_child(13, 400, 350, frames=7),
+        level1_item(13, 400, 350, frames=7),
     ]
     return clip(frames=7, labels=labels_at(("a1", 1), ("a2", 2), ("a3", 7)), shapes=shapes,
                 children=children)
@@ -416,36 +417,41 @@ def flipboard_closeup():
                 children=[child(P + "LeverTarget", "hitMc", x=640, y=180, frames=1)])
 
 
-clips = {
-    P + "Lit": lit_clip(),
-    P + "PanelState": panel_state(),
-    P + "SlideCover": button("Slide the cover"),
-    P + "CloseUp1": panel_closeup(),
-    P + "TrayState": tray_state(),
-    P + "LookAtTray": button("Look at the tray", w=220),
-    P + "GapTarget": target(BLOCK, BLOCK, "Wood block", caption_w=200),
-    P + "BlockHit": hit_clip(),
-    P + "MarkHit": hit_clip(),
-    P + "Walls": walls_clip(),
-    P + "CloseUp2": tray_closeup(),
-    P + "RobotState": robot_state(),
-    P + "HatchTarget": target(80, 90, "Battery", caption_w=200),
-    P + "CloseUp3": robot_closeup(),
-    P + "CoinBoxState": coinbox_state(),
-    P + "SlotTarget": target(70, 50, "Coin", caption_w=200),
-    P + "CloseUp4": coinbox_closeup(),
-    P + "FlipBoardState": flipboard_state(),
-    P + "LeverTarget": target(80, 80, "Lever", caption_w=200),
-    P + "CloseUp5": flipboard_closeup(),
-}
-for i in range(1, 5):
-    clips["%sBlock%d" % (P, i)] = block_clip(i)
-    clips["%sMark%d" % (P, i)] = mark_clip(i)
-    clips["%sArrow%d" % (P, i)] = arrow_clip(i)
-clips[P + "Spot1"] = card(1, [child(P + "PanelState", "m1_2", frames=1)])
-clips[P + "Spot2"] = card(2, [child(P + "TrayState", "m2_2", frames=1)])
-clips[P + "Spot3"] = card(3, [child(P + "RobotState", "m3_2", frames=1)])
-clips[P + "Spot4"] = card(4, [child(P + "CoinBoxState", "m4_2", frames=1)])
-clips[P + "Spot5"] = card(5, [child(P + "FlipBoardState", "m5_2", frames=1)])
-clips[P] = room()
-write_art(os.path.join(OUT, "level1_scene4.json"), clips)
+def build(out):
+    clips = {
+        P + "Lit": lit_clip(),
+        P + "PanelState": panel_state(),
+        P + "SlideCover": button("Slide the cover"),
+        P + "CloseUp1": panel_closeup(),
+        P + "TrayState": tray_state(),
+        P + "LookAtTray": button("Look at the tray", w=220),
+        P + "GapTarget": target(BLOCK, BLOCK, "Wood block", caption_w=200),
+        P + "BlockHit": hit_clip(),
+        P + "MarkHit": hit_clip(),
+        P + "Walls": walls_clip(),
+        P + "CloseUp2": tray_closeup(),
+        P + "RobotState": robot_state(),
+        P + "HatchTarget": target(80, 90, "Battery", caption_w=200),
+        P + "CloseUp3": robot_closeup(),
+        P + "CoinBoxState": coinbox_state(),
+        P + "SlotTarget": target(70, 50, "Coin", caption_w=200),
+        P + "CloseUp4": coinbox_closeup(),
+        P + "FlipBoardState": flipboard_state(),
+        P + "LeverTarget": target(80, 80, "Lever", caption_w=200),
+        P + "CloseUp5": flipboard_closeup(),
+    }
+    for i in range(1, 5):
+        clips["%sBlock%d" % (P, i)] = block_clip(i)
+        clips["%sMark%d" % (P, i)] = mark_clip(i)
+        clips["%sArrow%d" % (P, i)] = arrow_clip(i)
+    clips[P + "Spot1"] = card(1, [child(P + "PanelState", "m1_2", frames=1)])
+    clips[P + "Spot2"] = card(2, [child(P + "TrayState", "m2_2", frames=1)])
+    clips[P + "Spot3"] = card(3, [child(P + "RobotState", "m3_2", frames=1)])
+    clips[P + "Spot4"] = card(4, [child(P + "CoinBoxState", "m4_2", frames=1)])
+    clips[P + "Spot5"] = card(5, [child(P + "FlipBoardState", "m5_2", frames=1)])
+    clips[P] = room()
+    write_art(os.path.join(out, "level1_scene4.json"), clips)
+
+
+if __name__ == "__main__":
+    main(build)

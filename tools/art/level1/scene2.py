@@ -12,10 +12,12 @@ spots with their close-ups, and the projector standing in the room.
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(__file__))
-from level1_locks_art import *  # noqa: E402,F403
+sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from artlib import *  # noqa: E402,F403
+from level1.common import *  # noqa: E402,F403
 
-R = Room("Level1Scene2", {
+R = Room(LEVEL, 2, {
     1: ("Key box", 100, 80, 180, 120),
     2: ("Tool cabinet", 320, 80, 180, 120),
     3: ("Floor grate", 540, 80, 180, 120),
@@ -62,7 +64,7 @@ def key_box_state():
             ellipse(106, 14, 12, 12, fill=RED)]
     opened = [rect(55, 8, 70, 56, fill=STEEL, stroke=PAPER, width=2, radius=6),
               ellipse(106, 14, 12, 12, fill=GREEN)]
-    return R.add("KeyBoxState", state_clip([shut, opened], 6, mirror_at=(58, 12)))
+    return R.state("KeyBoxState", [shut, opened], 6, mirror_at=(58, 12))
 
 
 # ---- m3: the floor grate -----------------------------------------------------------------------
@@ -95,7 +97,7 @@ def grate_state():
     bars = [rect(40, 14, 100, 46, fill=INSIDE, stroke=IRON, width=3)]
     bars += [rect(40 + i * 20, 14, 4, 46, fill=IRON) for i in range(1, 5)]
     shut = bars + [rect(82, 44, 16, 10, fill=LEVEL1_ITEMS[8][1])]
-    return R.add("GrateState", state_clip([shut, bars], 8, mirror_at=(69, 12)))
+    return R.state("GrateState", [shut, bars], 8, mirror_at=(69, 12))
 
 
 # ---- m4: the wheel drawer and its up/down lock ------------------------------------------------
@@ -149,7 +151,7 @@ def wheel_drawer():
             child(wheel, "m%d" % i, x=x, y=212, frames=2),
             child(down, "c%d" % i, x=x, y=318, frames=2),
         ]
-    children.append(item_child(10, 400, 320, frames=8))
+    children.append(level1_item(10, 400, 320, frames=8))
     return R.add("CloseUp4", clip(frames=8, labels=labels_at(("a1", 1), ("a2", 2), ("a3", 3),
                                                              ("a4", 8)),
                                   shapes=shapes, children=children))
@@ -160,7 +162,7 @@ def drawer_state():
     shut += [rect(62 + i * 20, 24, 12, 20, fill=PAPER, radius=2) for i in range(3)]
     opened = [rect(40, 10, 100, 50, fill=INSIDE, stroke=WOOD_DARK, width=2, radius=4),
               rect(30, 34, 120, 28, fill=WOOD, stroke=WOOD_DARK, width=2, radius=4)]
-    return R.add("DrawerState", state_clip([shut, opened], 10, mirror_at=(69, 8)))
+    return R.state("DrawerState", [shut, opened], 10, mirror_at=(69, 8))
 
 
 # ---- the projector -----------------------------------------------------------------------------
@@ -223,14 +225,19 @@ def room():
     return clip(shapes=shapes, children=children)
 
 
-R.card(1, key_box_state(), key_box())
-R.card(2, R.add("CabinetState", lock_state(CABINET, 7)),
-       dial_lock_closeup(R, "CloseUp2", "Tool cabinet", "A red cabinet with a code lock.",
-                         6, 7, 7, CABINET, "A crowbar leans inside."))
-R.card(3, grate_state(), floor_grate())
-R.card(4, drawer_state(), wheel_drawer())
-R.card(5, R.add("MailboxState", lock_state(MAILBOX, 9)),
-       dial_lock_closeup(R, "CloseUp5", "Mailbox", "A blue mailbox with a code lock.",
-                         10, 11, 9, MAILBOX, "A letter lies inside."))
-R.add("", room())
-R.write("level1_scene2.json")
+def build(out):
+    R.card(1, key_box_state(), key_box())
+    R.card(2, lock_state(R, "CabinetState", CABINET, 7),
+           dial_lock_closeup(R, "CloseUp2", "Tool cabinet", "A red cabinet with a code lock.",
+                             6, 7, 7, CABINET, "A crowbar leans inside."))
+    R.card(3, grate_state(), floor_grate())
+    R.card(4, drawer_state(), wheel_drawer())
+    R.card(5, lock_state(R, "MailboxState", MAILBOX, 9),
+           dial_lock_closeup(R, "CloseUp5", "Mailbox", "A blue mailbox with a code lock.",
+                             10, 11, 9, MAILBOX, "A letter lies inside."))
+    R.add("", room())
+    R.write(os.path.join(out, "level1_scene2.json"))
+
+
+if __name__ == "__main__":
+    main(build)

@@ -10,10 +10,12 @@ Level1Scene6), its three spots with their close-ups, and the tin box lying on it
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(__file__))
-from level1_locks_art import *  # noqa: E402,F403
+sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from artlib import *  # noqa: E402,F403
+from level1.common import *  # noqa: E402,F403
 
-R = Room("Level1Scene6", {
+R = Room(LEVEL, 6, {
     1: ("Vent cover", 120, 110, 180, 120),
     2: ("Wall safe", 360, 110, 180, 120),
     3: ("Slide maker", 600, 110, 180, 120),
@@ -57,7 +59,7 @@ def vent_state():
     shut = [rect(50, 8, 80, 54, fill=STEEL, stroke=MUTED, width=2, radius=4)]
     shut += [rect(58, 16 + i * 12, 64, 5, fill=INSIDE) for i in range(4)]
     opened = [rect(50, 8, 80, 54, fill=INSIDE, stroke=IRON, width=2, radius=4)]
-    return R.add("VentState", state_clip([shut, opened], 18, mirror_at=(69, 14)))
+    return R.state("VentState", [shut, opened], 18, mirror_at=(69, 14))
 
 
 # ---- m3: the slide maker ---------------------------------------------------------------------
@@ -91,7 +93,7 @@ def maker_state():
                ellipse(54, 20, 28, 28, fill=INSIDE)]
     filled = [rect(44, 10, 92, 50, fill=MACHINE, stroke=PAPER, width=2, radius=8),
               ellipse(54, 20, 28, 28, fill=LEVEL1_ITEMS[2][1])]
-    return R.add("MakerState", state_clip([machine, filled], 20, mirror_at=(88, 14)))
+    return R.state("MakerState", [machine, filled], 20, mirror_at=(88, 14))
 
 
 # ---- the room --------------------------------------------------------------------------------
@@ -104,14 +106,19 @@ def room():
         caption("Something lies on the floor.", (300, 426, 270, 22), size=15, color=MUTED),
     ]
     children = R.spot_children()
-    children.append(item_child(21, TIN_AT[0], TIN_AT[1]))
+    children.append(level1_item(21, TIN_AT[0], TIN_AT[1]))
     return clip(shapes=shapes, children=children)
 
 
-R.card(1, vent_state(), vent_cover())
-R.card(2, R.add("SafeState", lock_state(SAFE, 19)),
-       dial_lock_closeup(R, "CloseUp2", "Wall safe", "A safe set into the wall, with a code "
-                         "lock.", 7, 8, 19, SAFE, "A switch lies inside."))
-R.card(3, maker_state(), slide_maker())
-R.add("", room())
-R.write("level1_scene6.json")
+def build(out):
+    R.card(1, vent_state(), vent_cover())
+    R.card(2, lock_state(R, "SafeState", SAFE, 19),
+           dial_lock_closeup(R, "CloseUp2", "Wall safe", "A safe set into the wall, with a code "
+                             "lock.", 7, 8, 19, SAFE, "A switch lies inside."))
+    R.card(3, maker_state(), slide_maker())
+    R.add("", room())
+    R.write(os.path.join(out, "level1_scene6.json"))
+
+
+if __name__ == "__main__":
+    main(build)

@@ -16,11 +16,12 @@ import math
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(__file__))
+sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from artlib import *  # noqa: E402,F403
+from level1.common import *  # noqa: E402,F403
 
-OUT = os.environ.get("ART_OUT", "assets")
-P = "Level1Scene3"
+P = LEVEL + "Scene3"
 
 SCREEN_ON = "#17402c"
 CODE_GREEN = "#7dffa8"
@@ -107,7 +108,7 @@ def shelf_state():
         rect(10, 52, 150, 8, fill=WOOD, stroke=WOOD_DARK),
         ellipse(55, 8, 60, 44, stroke=CABLE, width=8, frames=1),
         rect(78, 4, 14, 50, fill=RED, frames=1),
-    ], children=[item_child(24, 64, 6, scale=0.6, frames=2)])
+    ], children=[level1_item(24, 64, 6, scale=0.6, frames=2)])
 
 
 def shelf_closeup():
@@ -132,7 +133,7 @@ def shelf_closeup():
         ]
     children = [
         child(P + "StrapTarget", "hitMc", x=395, y=210, frames=1),
-        item_child(24, 400, 280, frames=7),
+        level1_item(24, 400, 280, frames=7),
     ]
     return clip(frames=7, labels=labels_at(("a1", 1), ("a2", 2), ("a3", 7)), shapes=shapes,
                 children=children)
@@ -295,7 +296,7 @@ def drawer_state():
         rect(32, 16, 106, 34, fill=WOOD, stroke=WOOD_DARK, width=2, frames=1),
         ellipse(80, 28, 10, 10, fill=NIGHT, frames=1),
         rect(26, 30, 118, 28, fill=NIGHT, frames=2),
-    ], children=[item_child(25, 62, 4, scale=0.6, frames=2)])
+    ], children=[level1_item(25, 62, 4, scale=0.6, frames=2)])
 
 
 def drawer_closeup():
@@ -324,37 +325,42 @@ def drawer_closeup():
         ]
     children = [
         child(P + "KnobTarget", "hitMc", x=400, y=170, frames=1),
-        item_child(25, 400, 160, frames=8),
+        level1_item(25, 400, 160, frames=8),
     ]
     return clip(frames=8, labels=labels_at(("a1", 1), ("a2", 2), ("a3", 8)), shapes=shapes,
                 children=children)
 
 
-clips = {
-    P + "PanelState": panel_state(),
-    P + "OpenPanel": button("Open the panel"),
-    P + "CloseUp1": panel_closeup(),
-    P + "ShelfState": shelf_state(),
-    P + "StrapTarget": target(80, 100, "Scissors", caption_w=200),
-    P + "CloseUp2": shelf_closeup(),
-    P + "LampState": lamp_state(),
-    P + "SocketTarget": target(80, 80, "Bulb", caption_w=200),
-    P + "CloseUp3": lamp_closeup(),
-    P + "PosterIcon": poster_icon(),
-    P + "CloseUp4": poster_closeup(),
-    P + "Door": door_clip(),
-    P + "DoorState": door_state(),
-    P + "KeyholeTarget": target(80, 110, "Door key", caption_w=200),
-    P + "CloseUp5": lock_closeup(),
-    P + "DrawerState": drawer_state(),
-    P + "KnobTarget": target(70, 60, "Knob", caption_w=200),
-    P + "CloseUp6": drawer_closeup(),
-}
-clips[P + "Spot1"] = card(1, [child(P + "PanelState", "m1_2", frames=1)])
-clips[P + "Spot2"] = card(2, [child(P + "ShelfState", "m2_2", frames=1)])
-clips[P + "Spot3"] = card(3, [child(P + "LampState", "m3_2", frames=1)])
-clips[P + "Spot4"] = card(4, [child(P + "PosterIcon", frames=1)])
-clips[P + "Spot5"] = card(5, [child(P + "DoorState", "m5_2", frames=1)])
-clips[P + "Spot6"] = card(6, [child(P + "DrawerState", "m6_2", frames=1)])
-clips[P] = room()
-write_art(os.path.join(OUT, "level1_scene3.json"), clips)
+def build(out):
+    clips = {
+        P + "PanelState": panel_state(),
+        P + "OpenPanel": button("Open the panel"),
+        P + "CloseUp1": panel_closeup(),
+        P + "ShelfState": shelf_state(),
+        P + "StrapTarget": target(80, 100, "Scissors", caption_w=200),
+        P + "CloseUp2": shelf_closeup(),
+        P + "LampState": lamp_state(),
+        P + "SocketTarget": target(80, 80, "Bulb", caption_w=200),
+        P + "CloseUp3": lamp_closeup(),
+        P + "PosterIcon": poster_icon(),
+        P + "CloseUp4": poster_closeup(),
+        P + "Door": door_clip(),
+        P + "DoorState": door_state(),
+        P + "KeyholeTarget": target(80, 110, "Door key", caption_w=200),
+        P + "CloseUp5": lock_closeup(),
+        P + "DrawerState": drawer_state(),
+        P + "KnobTarget": target(70, 60, "Knob", caption_w=200),
+        P + "CloseUp6": drawer_closeup(),
+    }
+    clips[P + "Spot1"] = card(1, [child(P + "PanelState", "m1_2", frames=1)])
+    clips[P + "Spot2"] = card(2, [child(P + "ShelfState", "m2_2", frames=1)])
+    clips[P + "Spot3"] = card(3, [child(P + "LampState", "m3_2", frames=1)])
+    clips[P + "Spot4"] = card(4, [child(P + "PosterIcon", frames=1)])
+    clips[P + "Spot5"] = card(5, [child(P + "DoorState", "m5_2", frames=1)])
+    clips[P + "Spot6"] = card(6, [child(P + "DrawerState", "m6_2", frames=1)])
+    clips[P] = room()
+    write_art(os.path.join(out, "level1_scene3.json"), clips)
+
+
+if __name__ == "__main__":
+    main(build)

@@ -11,10 +11,12 @@ import math
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(__file__))
-from level1_locks_art import *  # noqa: E402,F403
+sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from artlib import *  # noqa: E402,F403
+from level1.common import *  # noqa: E402,F403
 
-R = Room("Level1Scene5", {
+R = Room(LEVEL, 5, {
     1: ("Locker", 120, 100, 180, 120),
     2: ("Clockwork box", 360, 100, 180, 120),
     3: ("Strongbox", 600, 100, 180, 120),
@@ -53,7 +55,7 @@ def locker_state():
             rect(104, 26, 10, 16, fill=IRON)]
     opened = [rect(60, 6, 60, 60, fill=INSIDE, stroke=PAPER, width=2, radius=4),
               rect(50, 6, 12, 60, fill=LOCKER, stroke=PAPER, width=2, radius=3)]
-    return R.add("LockerState", state_clip([shut, opened], 14, mirror_at=(69, 14)))
+    return R.state("LockerState", [shut, opened], 14, mirror_at=(69, 14))
 
 
 # ---- m2: the clockwork box, two uses in one close-up -------------------------------------------
@@ -110,7 +112,7 @@ def clockwork_box():
         child(R.target("CrankTarget", 90, 90, "Crank", [ellipse(30, 30, 30, 30, fill=INSIDE)]),
               "hitMc", x=255, y=225, frames=1),
         child(R.target("GearTarget", 120, 120, "Gear"), "hitMc1", x=460, y=200, frames=7),
-        item_child(15, 400, 410, frames=13),
+        level1_item(15, 400, 410, frames=13),
     ]
     return R.add("CloseUp2", clip(frames=13, labels=labels_at(("a1", 1), ("a2", 2), ("a3", 7),
                                                               ("a4", 8), ("a5", 13)),
@@ -122,8 +124,8 @@ def clockwork_state():
            ellipse(56, 24, 16, 16, fill=INSIDE)]
     crank = [rect(62, 14, 6, 18, fill=LEVEL1_ITEMS[5][1])]
     drawer = [rect(50, 52, 80, 14, fill=WOOD, stroke=PAPER, width=1)]
-    return R.add("ClockworkState", state_clip([box, box + crank, box + crank + drawer], 15,
-                                              mirror_at=(92, 12), labels=("a1", "a2", "a3")))
+    return R.state("ClockworkState", [box, box + crank, box + crank + drawer], 15,
+                   mirror_at=(92, 12), labels=("a1", "a2", "a3"))
 
 
 # ---- m4: the narrow pipe, a look inside and then the magnet -------------------------------------
@@ -156,7 +158,7 @@ def narrow_pipe():
         child(R.target("MagnetTarget", 120, 80, "Magnet",
                        [rect(40, 30, 40, 20, fill=LEVEL1_ITEMS[17][1], radius=6)]),
               "hitMc", x=375, y=240, frames=2),
-        item_child(17, 400, 200, frames=8),
+        level1_item(17, 400, 200, frames=8),
     ]
     return R.add("CloseUp4", clip(frames=8, labels=labels_at(("a1", 1), ("a2", 2), ("a3", 3),
                                                              ("a4", 8)),
@@ -166,7 +168,7 @@ def narrow_pipe():
 def pipe_state():
     pipe = [rect(65, 14, 50, 50, fill=IRON, stroke=MUTED, width=2),
             ellipse(65, 6, 50, 16, fill=INSIDE, stroke=MUTED, width=2)]
-    return R.add("PipeState", state_clip([pipe, pipe], 17, mirror_at=(100, 16)))
+    return R.state("PipeState", [pipe, pipe], 17, mirror_at=(100, 16))
 
 
 # ---- the room --------------------------------------------------------------------------------
@@ -180,11 +182,16 @@ def room():
     return clip(shapes=shapes, children=R.spot_children())
 
 
-R.card(1, locker_state(), locker())
-R.card(2, clockwork_state(), clockwork_box())
-R.card(3, R.add("StrongboxState", lock_state(STRONGBOX, 16)),
-       dial_lock_closeup(R, "CloseUp3", "Strongbox", "A heavy box with a code lock.",
-                         7, 8, 16, STRONGBOX, "A brass knob lies inside."))
-R.card(4, pipe_state(), narrow_pipe())
-R.add("", room())
-R.write("level1_scene5.json")
+def build(out):
+    R.card(1, locker_state(), locker())
+    R.card(2, clockwork_state(), clockwork_box())
+    R.card(3, lock_state(R, "StrongboxState", STRONGBOX, 16),
+           dial_lock_closeup(R, "CloseUp3", "Strongbox", "A heavy box with a code lock.",
+                             7, 8, 16, STRONGBOX, "A brass knob lies inside."))
+    R.card(4, pipe_state(), narrow_pipe())
+    R.add("", room())
+    R.write(os.path.join(out, "level1_scene5.json"))
+
+
+if __name__ == "__main__":
+    main(build)

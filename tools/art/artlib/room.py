@@ -1,0 +1,114 @@
+"""A room's clips: its spot cards, their state clips and the three-state close-up of a use
+target.
+
+A room script makes a Room with its level's prefix and its number, adds its clips through it and
+writes them: every symbol it makes starts with the room's prefix ("Level1Scene2"), so the rooms'
+files never clash.
+
+Every close-up is the spot's sub-clip m<k>_1, placed at minus the spot's position so that it
+draws in room coordinates, and begins with an opaque backdrop over the whole room.
+"""
+
+from .items import item_child
+from .shapes import (AMBER, button_shapes, caption, child, clip, closeup_backdrop, labels_at,
+                     note, rect, spot_shapes, steps)
+from .write import write_art
+
+
+def spot_card(prefix, spots, k, body, closeup=None):
+    """Spot k of a room: frame 1 its card in the room (with `body`, its state clip, where it has
+    one), frame 2 the close-up (`<prefix>CloseUp<k>` unless named), placed so that it draws in
+    room coordinates. `spots` maps k to (title, x, y, w, h)."""
+    title, sx, sy, w, h = spots[k]
+    children = list(body)
+    children.append(child(closeup or "%sCloseUp%d" % (prefix, k), "m%d_1" % k, x=-sx, y=-sy,
+                          frames=2))
+    return clip(frames=2, labels=labels_at(("a1", 1), ("a2", 2)),
+                shapes=spot_shapes(title, w, h, glyph=False), children=children)
+
+
+def state_clip(looks, reward=None, mirror_at=(0, 0), labels=("a1", "a2"), level=None):
+    """A card's state clip: frame f draws looks[f - 1] (a list of shapes), under the label
+    labels[f - 1]; the mirror of the reward (an item of `level`) lies on the last frame."""
+    shapes = []
+    for f, look in enumerate(looks, start=1):
+        for s in look:
+            s = dict(s)
+            s["frames"] = f
+            shapes.append(s)
+    n = len(looks)
+    children = []
+    if reward:
+        if level is None:
+            raise ValueError("a state clip with a reward needs the level its item belongs to")
+        children.append(item_child(level, reward, mirror_at[0], mirror_at[1], scale=0.6,
+                                   frames=n))
+    return clip(frames=n, labels=labels_at(*[(labels[i], i + 1) for i in range(n)]),
+                shapes=shapes, children=children)
+
+
+class Room:
+    """The clips of room `scene` of `level` ("Level1"): `spots` maps k to (title, x, y, w, h),
+    the card of spot m<k> in the room container."""
+
+    def __init__(self, level, scene, spots):
+        self.level = level
+        self.p = "%sScene%d" % (level, scene)
+        self.spots = spots
+        self.clips = {}
+
+    def add(self, name, definition):
+        self.clips[self.p + name] = definition
+        return self.p + name
+
+    def item(self, n, x, y, scale=None, frames=None):
+        """The level's item n lying in a view, as `obj<n>_0`."""
+        return item_child(self.level, n, x, y, scale=scale, frames=frames)
+
+    def button(self, text, w=220, h=56, size=20):
+        name = "Button" + "".join(word.capitalize() for word in text.split())
+        if self.p + name not in self.clips:
+            self.add(name, clip(shapes=button_shapes(w, h, text, size=size)))
+        return self.p + name
+
+    def target(self, name, w, h, wants, shapes=()):
+        """A use target shaped like the thing it is (extra `shapes` under the outline), with
+        what fits there written under it on one line, however narrow the target."""
+        cw = max(w, 180)
+        return self.add(name, clip(shapes=list(shapes) + [
+            rect(0, 0, w, h, fill="#ffffff14", stroke=AMBER, width=3, radius=8),
+            caption("Use: " + wants, ((w - cw) / 2, h + 4, cw, 24), size=16, color=AMBER,
+                    bold=True),
+        ]))
+
+    def state(self, name, looks, reward=None, mirror_at=(0, 0), labels=("a1", "a2")):
+        """A card's state clip (see state_clip), its reward one of this level's items."""
+        return self.add(name, state_clip(looks, reward, mirror_at, labels, level=self.level))
+
+    def card(self, k, state, closeup):
+        """Spot m<k>: frame 1 the card with its state clip m<k>_2, frame 2 the close-up m<k>_1
+        drawn in room coordinates."""
+        return self.add("Spot%d" % k, spot_card(self.p, self.spots, k,
+                                                [child(state, "m%d_2" % k, frames=1)], closeup))
+
+    def spot_children(self):
+        return [child("%sSpot%d" % (self.p, k), "m%d" % k, x=self.spots[k][1],
+                      y=self.spots[k][2]) for k in sorted(self.spots)]
+
+    def write(self, path):
+        write_art(path, self.clips)
+
+
+def use_closeup(room, name, title, hint, thing, target_name, target_at, reward, reward_at,
+                done_text, animation):
+    """The three-state close-up of a use target: "a1" on frame 1 with `hitMc`, "a2" on frame 2
+    (the use plays on into it), the animation `animation(frame, t)` on 2..7, "a3" on frame 7
+    with the reward lying there."""
+    shapes = closeup_backdrop(title, hint) + list(thing)
+    for f, t in steps(2, 7):
+        shapes += animation(f, t)
+    shapes.append(note(done_text, frames=7))
+    children = [child(target_name, "hitMc", x=target_at[0], y=target_at[1], frames=1),
+                room.item(reward, reward_at[0], reward_at[1], frames=7)]
+    return room.add(name, clip(frames=7, labels=labels_at(("a1", 1), ("a2", 2), ("a3", 7)),
+                               shapes=shapes, children=children))

@@ -1,0 +1,1 @@
+"""Level 3's art: placeholders until its rooms are built (clip.py)."""
