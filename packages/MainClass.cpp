@@ -184,14 +184,9 @@ void MainClass::GAMELEVEL_START_FUN() {
     GAME_MC->gotoAndStop("a5");
     GAME_MC_SUB->gotoAndStop(LEVEL_NUM);
     for (const LevelRow& row : levelTable()) {
-        const int frame = GAME_MC_SUB->frameOf("a" + std::to_string(row.number));
-        if (frame == 0) {
-            platform::Diagnostics::report("no label a" + std::to_string(row.number) + " in " +
-                                          GAME_MC_SUB->path());
-            continue;
-        }
-        GAME_MC_SUB->addFrameScript(
-            frame, [this, k = row.number] { LEVEL_FUN(k); }, lifetime());
+        const std::string label = "a" + std::to_string(row.number);
+        bindLabel(
+            GAME_MC_SUB, label.c_str(), [this, k = row.number] { LEVEL_FUN(k); }, lifetime());
     }
 }
 

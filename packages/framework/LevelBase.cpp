@@ -89,14 +89,8 @@ void LevelBase::Level_process() {
     bind(this, GAME_LEVEL, {{"StartPage", &LevelBase::START_PAGE_FUN}});
     for (int n = 1; n <= data_.scenes(); ++n) {
         const std::string label = "a" + std::to_string(n);
-        const int frame = GAME_LEVEL->frameOf(label);
-        if (frame == 0) {
-            if (GAME_LEVEL.isSet())
-                platform::Diagnostics::report("no label " + label + " in " + GAME_LEVEL->path());
-            continue;
-        }
-        GAME_LEVEL->addFrameScript(
-            frame, [this, n] { FRAME_FUN(n); }, lifetime());
+        bindLabel(
+            GAME_LEVEL, label.c_str(), [this, n] { FRAME_FUN(n); }, lifetime());
     }
     const int final = GAME_LEVEL->frameOf("FinalPage");
     if (final != 0)

@@ -35,10 +35,10 @@ class LevelContent : public LevelBase {
     // A scene's rows, or the level's windows: every spot and window of the level is one row of
     // one of these tables, written by hand or of a kind the kit knows.
     struct Rows {
-        std::vector<Spot> spots;
-        std::vector<UseReward> uses;  // with scene 0: windows
-        std::vector<DialLock> locks;
-        std::vector<Window> windows;
+        std::vector<Spot> spots = {};
+        std::vector<UseReward> uses = {};  // with scene 0: windows
+        std::vector<DialLock> locks = {};
+        std::vector<Window> windows = {};
     };
 
   protected:

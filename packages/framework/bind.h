@@ -11,22 +11,29 @@
 
 namespace roomescape {
 
-// Attaches owner's scripts to the frames of the clip's labels, read afresh from the clip. A
-// label the art lacks is an art mismatch: counted, and the other labels are still bound.
+// Attaches a script to the frame of the clip's label, read afresh from the clip. A label the
+// art lacks is an art mismatch: counted, and nothing is attached.
+inline void bindLabel(const platform::ClipRef& clip, const char* label, platform::Script script,
+                      platform::Lifetime life) {
+    const int frame = clip->frameOf(label);
+    if (frame == 0) {
+        if (clip.isSet()) {
+            platform::Diagnostics::report("no label \"" + std::string(label) + "\" in " +
+                                          clip->path());
+        }
+        return;
+    }
+    clip->addFrameScript(frame, std::move(script), std::move(life));
+}
+
+// Attaches owner's scripts to the frames of the clip's labels; a label the art lacks leaves the
+// others bound.
 template <class T>
 void bind(T* owner, const platform::ClipRef& clip,
           std::initializer_list<std::pair<const char*, void (T::*)()>> scripts) {
     for (const auto& [label, fn] : scripts) {
-        const int frame = clip->frameOf(label);
-        if (frame == 0) {
-            if (clip.isSet()) {
-                platform::Diagnostics::report("no label \"" + std::string(label) + "\" in " +
-                                              clip->path());
-            }
-            continue;
-        }
-        clip->addFrameScript(
-            frame, [owner, f = fn] { (owner->*f)(); }, owner->lifetime());
+        bindLabel(
+            clip, label, [owner, f = fn] { (owner->*f)(); }, owner->lifetime());
     }
 }
 

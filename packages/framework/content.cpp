@@ -103,16 +103,7 @@ void LevelBase::IN_WIN_FUN(int window) {
 
 void LevelBase::bindStates(const ClipRef& clip, const States& states) {
     for (const auto& [label, script] : states) {
-        if (!script) continue;
-        const int frame = clip->frameOf(label);
-        if (frame == 0) {
-            if (clip.isSet()) {
-                platform::Diagnostics::report("no label \"" + std::string(label) + "\" in " +
-                                              clip->path());
-            }
-            continue;
-        }
-        clip->addFrameScript(frame, script, lifetime());
+        if (script) bindLabel(clip, label, script, lifetime());
     }
 }
 

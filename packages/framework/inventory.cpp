@@ -148,15 +148,8 @@ void LevelBase::IN_WIN_PAN_FUN() {
     Z_IN_WIN_CLIP = levelChild("InWind");
     for (int k = 1; k <= data_.windows(); ++k) {
         const std::string label = "a" + std::to_string(k);
-        const int frame = Z_IN_WIN_CLIP->frameOf(label);
-        if (frame == 0) {
-            if (Z_IN_WIN_CLIP.isSet()) {
-                platform::Diagnostics::report("no label " + label + " in " + Z_IN_WIN_CLIP->path());
-            }
-            continue;
-        }
-        Z_IN_WIN_CLIP->addFrameScript(
-            frame, [this, k] { IN_WIN_FUN(k); }, lifetime());
+        bindLabel(
+            Z_IN_WIN_CLIP, label.c_str(), [this, k] { IN_WIN_FUN(k); }, lifetime());
     }
 }
 
