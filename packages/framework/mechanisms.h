@@ -42,6 +42,10 @@ struct DialLock {
     // The lock's end instead of unlocking input and offering the reward (a lock that ends the
     // level). Runs at "a4" after the sub-clip stopped there.
     std::function<void(LevelBase&)> atOpen = {};
+    // The level's names for the lock's two taps, so that they can be found: the cover's
+    // (`Z_<k>_CLIP<n>_CLICK`) and the dials' (`CLICK_FUNCTION21`, `Z_2_CLIP2_NUM_CHANGE_FUN_3`).
+    const char* click = nullptr;
+    const char* dialTap = nullptr;
 };
 
 // A close-up (or an inspection window) that takes one item on its `hitMc` and gives one: "a1"
@@ -75,6 +79,9 @@ struct OrderPuzzle {
     // Whether a full series of taps that missed puts the buttons and counters back to the start
     // (else one wrong tap keeps the counters apart until the state is shown again).
     bool resetAfterSeries = false;
+    // The level's names for the buttons' tap and the glow's end (`Z2_ORDER_CLICK`, `checkfun1`).
+    const char* tap = nullptr;
+    const char* glowEnd = nullptr;
 };
 
 // What an order puzzle counts while it is shown (`Z2_ORDER_COUNT`, `Z2_CLICK_COUNT`,

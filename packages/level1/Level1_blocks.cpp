@@ -10,9 +10,8 @@
 #include <array>
 #include <string>
 
-#include "packages/level1/Level1.h"
-#include "platform/runtime/stage.h"
 #include "packages/framework/bind.h"
+#include "packages/level1/Level1.h"
 #include "platform/runtime/stage.h"
 
 namespace roomescape {

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "packages/level1/Level1.h"
-#include "platform/runtime/stage.h"
 #include "packages/framework/bind.h"
+#include "packages/level1/Level1.h"
 #include "platform/runtime/stage.h"
 
 namespace roomescape {

@@ -41,7 +41,9 @@ const OrderPuzzle Level1::Z2_ORDER = {.name = "Z2_ORDER_ARR",
                                       .answer = {1, 1, 1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 3},
                                       .clue = 29,
                                       .solved = 2,
-                                      .playOn = "a3"};
+                                      .playOn = "a3",
+                                      .tap = "Z2_ORDER_CLICK",
+                                      .glowEnd = "checkfun1"};
 
 // ---------------------------------------------------------------------------------------------
 // Spot 2: the button panel. The order puzzle behind its cover gives the small key (item 1).

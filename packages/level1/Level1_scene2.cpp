@@ -26,7 +26,9 @@ const Level1::Rows Level1::room2 = {
                .wrap = 7,
                .clues = {19},
                .solved = 9,
-               .reward = 7},
+               .reward = 7,
+               .click = "Z_2_CLIP2_CLICK",
+               .dialTap = "Z_2_CLIP2_NUM_CHANGE_FUN_3"},
               {.name = "Z_5_CLIP2",
                .scene = 2,
                .spot = 5,
@@ -34,7 +36,9 @@ const Level1::Rows Level1::room2 = {
                .wrap = 11,
                .clues = {27},
                .solved = 12,
-               .reward = 9}},
+               .reward = 9,
+               .click = "Z_5_CLIP2_CLICK",
+               .dialTap = "Z_5_CLIP2_NUM_CHANGE_FUN_5"}},
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -1,8 +1,8 @@
 // Room 5 of level 1: the locker, the clockwork box that takes two items in turn, the strongbox
 // and the narrow pipe with the hook at its bottom.
 
-#include "packages/level1/Level1.h"
 #include "packages/framework/bind.h"
+#include "packages/level1/Level1.h"
 
 namespace roomescape {
 
@@ -24,7 +24,9 @@ const Level1::Rows Level1::room5 = {
                .clues = {17},
                .solved = 34,
                .reward = 16,
-               .downPress = true}},
+               .downPress = true,
+               .click = "Z_3_CLIP5_CLICK",
+               .dialTap = "Z_3_CLIP5_NUM_CHANGE_FUN_3"}},
 };
 
 // ---------------------------------------------------------------------------------------------

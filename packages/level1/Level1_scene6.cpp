@@ -21,7 +21,9 @@ const Level1::Rows Level1::room6 = {
                .clues = {20},
                .solved = 37,
                .reward = 19,
-               .downPress = true}},
+               .downPress = true,
+               .click = "Z_2_CLIP6_CLICK",
+               .dialTap = "Z_2_CLIP6_NUM_CHANGE_FUN_3"}},
 };
 
 }  // namespace roomescape
