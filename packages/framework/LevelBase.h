@@ -269,8 +269,21 @@ class LevelBase : public platform::ScopeOwner {
     void openSubView(const platform::ClipRef& click, bool downPress,
                      const std::function<void(const platform::ClipRef&)>& disarmTap);
 
-    // A one-shot step `ms` from now, owned by the level: it never runs once the level is gone.
-    void later(int ms, std::function<void()> step);
+    // Time and the pointer, owned by the level: nothing of these runs once the level is gone.
+    // A one-shot step `ms` from now; `due` says whether it is still to come.
+    platform::TimerId later(int ms, std::function<void()> step);
+    bool due(platform::TimerId step) const;
+    // Moves `clip`'s properties to the targets in `ms` milliseconds, then `done` runs.
+    void tween(const platform::ClipRef& clip, std::vector<platform::Scheduler::Target> targets,
+               int ms, platform::Easing easing = platform::Easing::Default,
+               std::function<void()> done = {});
+    // A step at every frame tick while `clip` lives (one per clip; clearEnterFrame ends it).
+    void everyFrame(const platform::ClipRef& clip, std::function<void()> step);
+    // A step run once when `clip` leaves the stage.
+    void whenRemoved(const platform::ClipRef& clip, std::function<void()> step);
+    // A release of the pointer anywhere on the stage, until offAnyRelease.
+    platform::HandlerKey onAnyRelease(std::function<void(platform::Point)> step);
+    void offAnyRelease(const platform::HandlerKey& key);
     // A delayed play of `view` from `label`. A view gone meanwhile plays nothing; input is
     // unlocked after the play when `unlock` says so, and then also when the view has gone:
     // a delayed step always lifts the lock it was to lift.

@@ -141,8 +141,34 @@ void LevelBase::openSubView(const ClipRef& click, bool downPress,
 // ---------------------------------------------------------------------------------------------
 // Delays
 
-void LevelBase::later(int ms, std::function<void()> step) {
-    app_.stage().scheduler().after(ms, std::move(step), lifetime());
+platform::TimerId LevelBase::later(int ms, std::function<void()> step) {
+    return app_.stage().scheduler().after(ms, std::move(step), lifetime());
+}
+
+bool LevelBase::due(platform::TimerId step) const {
+    return app_.stage().scheduler().pending(step);
+}
+
+void LevelBase::tween(const ClipRef& clip, std::vector<platform::Scheduler::Target> targets, int ms,
+                      platform::Easing easing, std::function<void()> done) {
+    app_.stage().scheduler().tween(clip, std::move(targets), ms, easing, std::move(done),
+                                   lifetime());
+}
+
+void LevelBase::everyFrame(const ClipRef& clip, std::function<void()> step) {
+    clip->setEnterFrame(std::move(step), lifetime());
+}
+
+void LevelBase::whenRemoved(const ClipRef& clip, std::function<void()> step) {
+    clip->onRemoved(std::move(step), lifetime());
+}
+
+platform::HandlerKey LevelBase::onAnyRelease(std::function<void(platform::Point)> step) {
+    return app_.stage().onAnyRelease(std::move(step), lifetime());
+}
+
+void LevelBase::offAnyRelease(const platform::HandlerKey& key) {
+    app_.stage().offAnyRelease(key);
 }
 
 void LevelBase::playOnLater(int ms, const ClipRef& view, const char* label, bool unlock) {

@@ -46,7 +46,7 @@ void Level1::blocks() {
         block->on(EventType::Press, this, &Level1::downfun);
     }
     // The walls live exactly as long as the puzzle view.
-    view->child("box")->onRemoved([this, view] { endMove(view); }, lifetime());
+    whenRemoved(view->child("box"), [this, view] { endMove(view); });
 }
 
 void Level1::downfun(Event& e) {
@@ -73,11 +73,8 @@ void Level1::rotFun(Event& e) {
     rclip = e.currentTarget;
     const ClipRef view = rclip->parent();
     view->on(EventType::Release, this, &Level1::upfun);
-    view->setEnterFrame([this] { moves(); }, lifetime());
-    if (!anyRelease) {
-        anyRelease = app().stage().onAnyRelease([this, view](platform::Point) { endMove(view); },
-                                                lifetime());
-    }
+    everyFrame(view, [this] { moves(); });
+    if (!anyRelease) anyRelease = onAnyRelease([this, view](platform::Point) { endMove(view); });
 }
 
 void Level1::upfun(Event& e) {
@@ -90,7 +87,7 @@ void Level1::endMove(const ClipRef& view) {
         view->off(EventType::Release, this, &Level1::upfun);
     }
     if (anyRelease) {
-        app().stage().offAnyRelease(*anyRelease);
+        offAnyRelease(*anyRelease);
         anyRelease.reset();
     }
 }
@@ -151,12 +148,7 @@ void Level1::checksfun() {
     }
     endMove(view);
     DisabledFunc();
-    app().stage().scheduler().after(
-        kSolvedMs,
-        [view] {
-            if (view.isSet()) view->gotoAndPlay("a5");
-        },
-        lifetime());
+    playOnLater(kSolvedMs, view, "a5", false);
 }
 
 }  // namespace roomescape

@@ -58,8 +58,7 @@ void Level1::fun1() {
 // whichever ring turns. The input lock holds off a second turn; a tap that still comes (the
 // lock lifted under it) waits for the turn under way to end.
 void Level1::rotfun(Event& e) {
-    platform::Scheduler& time = app().stage().scheduler();
-    if (time.pending(turnEnd)) return;
+    if (due(turnEnd)) return;
     mc = e.currentTarget;
     mc->gotoAndStop(2);
     const bool first = intProp(mc, "num") != 2;
@@ -80,13 +79,11 @@ void Level1::rotfun(Event& e) {
     DisabledFunc();
     for (std::size_t i = 1; i < mArr2.size(); ++i) {
         const ClipRef to = tileOf(view, tArr2[i]);
-        time.tween(
-            tileOf(view, mArr2[i]),
-            {{TweenProperty::X, numberProp(to, "dx")}, {TweenProperty::Y, numberProp(to, "dy")}},
-            kSlideMs, platform::Easing::Default, {}, lifetime());
+        tween(tileOf(view, mArr2[i]),
+              {{TweenProperty::X, numberProp(to, "dx")}, {TweenProperty::Y, numberProp(to, "dy")}},
+              kSlideMs);
     }
-    turnEnd = time.after(
-        kTurnMs, [this] { endFun(); }, lifetime());
+    turnEnd = later(kTurnMs, [this] { endFun(); });
 }
 
 // The lock is the turn's own, so it is lifted even when the view has gone meanwhile; nothing
