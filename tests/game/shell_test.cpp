@@ -5,6 +5,7 @@
 
 #include "packages/level1/Level1.h"
 #include "packages/level4/Level4.h"
+#include "packages/levels.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
@@ -30,6 +31,29 @@ class ShellTest : public ::testing::Test, public gametest::Game {
         ASSERT_EQ(root()->currentLabel(), "a4");
     }
 };
+
+// The level table is all the shell knows of the levels: each row's level comes on its own clip,
+// keeps its own save slot, and is the shell's Obj<n>.
+TEST_F(ShellTest, EachRowOfTheLevelTableMakesItsLevelOnItsClipWithItsSlot) {
+    toLevelSelect();
+    for (const roomescape::LevelRow& row : roomescape::levelTable()) {
+        const ClipRef button = root()->child("L" + std::to_string(row.number));
+        if (button->currentFrame() == 2) {
+            tap(button);
+            tap(root()->child("level_ad")->child("levelYes"));
+            settle();
+        }
+        tap(button);
+        run(34);
+        const roomescape::LevelBase* level = main->levelObject(row.number);
+        ASSERT_NE(level, nullptr) << row.clip;
+        EXPECT_EQ(level, main->Obj[static_cast<std::size_t>(row.number)].get());
+        EXPECT_EQ(level->levelNumber(), row.number);
+        EXPECT_EQ(level->GAME_LEVEL, root()->child("StartGameMc")->child(row.clip));
+        EXPECT_EQ(level->LEVEL_SO->name(), row.slot);
+        main->Level_next();
+    }
+}
 
 TEST_F(ShellTest, PlayAndNextStopListeningBeforeTheyMove) {
     settle();
