@@ -453,7 +453,9 @@ void MainClass::handleDeactivate() {
 }
 
 void MainClass::onResume() {
-    GAME_DEACTIVE = false;
+    // Coming back from an interstitial shown on Back finds the exit dialog open: the game stays
+    // paused behind it until No.
+    GAME_DEACTIVE = exitDialogShown();
     isBackground = false;
     BackPressed = false;
     if (endClipRunning()) ADS_SUBCLIP->play();
