@@ -1,5 +1,6 @@
 #include "packages/framework/LevelBase.h"
 
+#include <algorithm>
 #include <set>
 
 #include "packages/framework/bind.h"
@@ -374,6 +375,8 @@ std::optional<std::string> LevelBase::loadRecord(const Record& rec) {
             }
         }
     }
+    std::set<std::string, std::less<>> sceneLabels;
+    for (int n = 1; n <= d.scenes(); ++n) sceneLabels.insert("a" + std::to_string(n));
     if (const Value* v = in.key("Btn_Nav_Array"); v && in.oneBased(*v, rows, "Btn_Nav_Array")) {
         for (std::size_t i = 1; i <= rows && !in.problem; ++i) {
             const Value& row = (*v)[i];
@@ -384,19 +387,27 @@ std::optional<std::string> LevelBase::loadRecord(const Record& rec) {
             for (std::size_t c = 0; c < 4; ++c) {
                 const Value& e = row[c];
                 const bool none = e.isInt() && e.asInt() == 0;
-                bool scene = false;
-                if (e.isText() && e.asText().size() >= 2 && e.asText()[0] == 'a') {
-                    const std::string digits = e.asText().substr(1);
-                    scene = digits.find_first_not_of("0123456789") == std::string::npos &&
-                            digits.size() < 3 && std::stoi(digits) >= 1 &&
-                            std::stoi(digits) <= d.scenes();
-                }
+                // Only the label exactly as the level clip has it: "a01" names no frame.
+                const bool scene = e.isText() && sceneLabels.count(e.asText());
                 if (!none && !scene) {
                     in.fail("Btn_Nav_Array[" + std::to_string(i) + "] holds " + e.describe());
                     break;
                 }
                 nav[i][c] = none ? std::string() : e.asText();
             }
+        }
+    }
+    // Well-formed arrows can still strand the player (every switch off, a door's arrow open
+    // before its door): only the rows the level itself can come to hold are taken.
+    for (std::size_t i = 1; i <= rows && !in.problem; ++i) {
+        const ArrowRow saved{buttons[i], nav[i]};
+        if (saved == ArrowRow{d.buttons[i], d.navigation[i]}) continue;
+        const bool written = i < d.arrowWrites.size() &&
+                             std::find(d.arrowWrites[i].begin(), d.arrowWrites[i].end(), saved) !=
+                                 d.arrowWrites[i].end();
+        if (!written) {
+            in.fail("BTN_Array[" + std::to_string(i) + "] and Btn_Nav_Array[" + std::to_string(i) +
+                    "] are arrows the level never sets");
         }
     }
     if (const Value* v = in.key("GME_IN_WIN_ARR")) {
@@ -407,8 +418,12 @@ std::optional<std::string> LevelBase::loadRecord(const Record& rec) {
             in.fail("GME_IN_WIN_OBJ_ARR is not this level's");
     }
     if (d.gameCompleteKey) {
-        if (const Value* v = in.key("GameComplete"); v && !v->isBool())
+        if (const Value* v = in.key("GameComplete"); v && !v->isBool()) {
             in.fail("GameComplete is not a boolean");
+        } else if (v && v->asBool()) {
+            // The game never saves a finished level; continuing one would write it back.
+            in.fail("GameComplete is true");
+        }
     }
     for (const auto& [k, value] : d.constantKeys) {
         if (const Value* v = in.key(k); v && !(*v == value)) in.fail(k + " is " + v->describe());

@@ -254,16 +254,18 @@ class LevelBase : public platform::ScopeOwner {
     // art mismatch and the others are still bound.
     void bindStates(const platform::ClipRef& clip, const States& states);
     // The scene view: the spot stops at "a1"; when `label` is given, its state clip `m<k>_2`
-    // goes there, and the mirror `obj<reward>_0` in that state is hidden once the reward is
-    // taken (pass a reward only with the state that shows its mirror).
+    // goes there, and the mirrors `obj<id>_0` of the rewards in that state are hidden once their
+    // items are taken (pass rewards only with the state that shows their mirrors).
     void showSceneView(const platform::ClipRef& spot, int k, const char* label = nullptr,
-                       int reward = 0);
+                       const Items& rewards = {});
+    // Hides the mirrors `obj<id>_0` in `view` of the items already taken.
+    void hideTakenMirrors(const platform::ClipRef& view, const Items& items);
     // The close-up: the spot stops at "a2" and its sub-clip `m<k>_1` gets the states.
     void showCloseUp(const platform::ClipRef& spot, int k, const States& states);
     // `button` of `view` (`hitMc` unless named) becomes the pending use target for item id.
     void useTarget(const platform::ClipRef& view, int id, const char* button = "hitMc");
-    // Offers the item lying in `view` as `obj<id>_0`, hidden once taken.
-    void offer(const platform::ClipRef& view, int id);
+    // Offers the items lying in `view` as `obj<id>_0`, hidden once taken.
+    void offer(const platform::ClipRef& view, const Items& items);
     // A tap on a close-up's `clickmc` that opens its sub-view: the tapped button is disarmed by
     // `disarmTap`, its parent becomes `DOWN_CLIP` (Down goes back to "a1") and shows "a2".
     void openSubView(const platform::ClipRef& click, bool downPress,

@@ -38,6 +38,14 @@ struct WindowRule {
     std::vector<int> refs;
 };
 
+// One row of a scene's arrows as the two tables hold it: the switches of BTN_Array (Left, Right,
+// Up, Down) and the labels of Btn_Nav_Array ("" where none).
+struct ArrowRow {
+    std::array<int, 4> buttons;
+    std::array<std::string, 4> navigation;
+    bool operator==(const ArrowRow&) const = default;
+};
+
 struct LevelData {
     int level = 0;           // 1..6
     std::vector<int> spots;  // zoom spots per scene, scene 1 first; its size is S
@@ -53,6 +61,10 @@ struct LevelData {
     std::vector<std::array<std::string, 4>> navigation;  // Btn_Nav_Array rows; "" where 0
     std::vector<int> windowItems;                        // GME_IN_WIN_ARR
     std::vector<WindowRule> windowRules;                 // GME_IN_WIN_OBJ_ARR
+    // [row]: the arrow rows other than the initial one that the level's own content may write
+    // in play (a door that opens an arrow); a row the list leaves out is never written. A saved
+    // row must be its initial one or one of these, else the record strands the player.
+    std::vector<std::vector<ArrowRow>> arrowWrites;
 
     // The save record beyond the fourteen keys every level has.
     std::vector<int> completeKeys;      // scenes n whose COMPLETE_ARR<n> is a key

@@ -107,13 +107,17 @@ void LevelBase::bindStates(const ClipRef& clip, const States& states) {
     }
 }
 
-void LevelBase::showSceneView(const ClipRef& spot, int k, const char* label, int reward) {
+void LevelBase::showSceneView(const ClipRef& spot, int k, const char* label, const Items& rewards) {
     spot->gotoAndStop("a1");
     if (label == nullptr) return;
     const ClipRef state = stateOf(spot, k);
     state->gotoAndStop(label);
-    if (reward != 0 && taken(reward)) {
-        state->child("obj" + std::to_string(reward) + "_0")->setVisible(false);
+    hideTakenMirrors(state, rewards);
+}
+
+void LevelBase::hideTakenMirrors(const ClipRef& view, const Items& items) {
+    for (int id : items.ids) {
+        if (taken(id)) view->child("obj" + std::to_string(id) + "_0")->setVisible(false);
     }
 }
 
@@ -126,8 +130,8 @@ void LevelBase::useTarget(const ClipRef& view, int id, const char* button) {
     armUseTarget(view->child(button), id, view);
 }
 
-void LevelBase::offer(const ClipRef& view, int id) {
-    SINGLE_OBJECT_PROC_FUN(view, {id});
+void LevelBase::offer(const ClipRef& view, const Items& items) {
+    if (!items.ids.empty()) SINGLE_OBJECT_PROC_FUN(view, items.ids);
 }
 
 void LevelBase::openSubView(const ClipRef& click, bool downPress,

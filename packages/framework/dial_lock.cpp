@@ -61,8 +61,7 @@ void showInScene(LevelBase& l, const DialLock& lock) {
         l.showSceneView(spot, lock.spot, "a2", lock.reward);
     } else {
         spot->gotoAndStop("a3");
-        if (lock.reward != 0 && l.taken(lock.reward))
-            spot->child("obj" + std::to_string(lock.reward) + "_0")->setVisible(false);
+        l.hideTakenMirrors(spot, lock.reward);
     }
 }
 
@@ -93,6 +92,7 @@ void showDials(LevelBase& l, const DialLock& lock) {
     view->gotoAndStop("a2");
     for (int d = 1; d <= dials(lock); ++d) {
         const ClipRef c = dial(view, d);
+        c->setProp("num", d);
         c->gotoAndStop(1);
         armTap(l, c, &tapDial, lock);
     }
@@ -146,7 +146,7 @@ void showOpen(LevelBase& l, const DialLock& lock) {
         return;
     }
     l.EnabledFunc();
-    if (lock.reward != 0) l.offer(view, lock.reward);
+    l.offer(view, lock.reward);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // from its name; a level's table of rows is plain data at the top of its scene's file.
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/runtime/clip.h"
@@ -12,6 +13,17 @@
 namespace roomescape {
 
 class LevelBase;
+
+// The items a state gives: none (0), one, or several. `.reward = 7` and `.reward = {19, 20}` both
+// read as the level's design writes them.
+struct Items {
+    Items() = default;
+    Items(int id) {  // NOLINT: one item is the usual case
+        if (id != 0) ids.push_back(id);
+    }
+    Items(std::initializer_list<int> list) : ids(list) {}
+    std::vector<int> ids;
+};
 
 // Where a spot shows its done state in the scene: its state clip `m<k>_2` at "a2" (levels 1, 3,
 // 4 and 6), or the spot's own frame "a3" (levels 2 and 5). The reward's mirror `obj<id>_0` in it
@@ -31,7 +43,7 @@ struct DialLock {
     int wrap = 0;  // the dial frame that sends a dial back to 1 at once; 0: after its last
     std::vector<int> clues;        // the clue flags, all needed
     int solved = 0;                // set at "a3"
-    int reward = 0;                // offered at "a4" and mirrored in the done scene view
+    Items reward = {};             // offered at "a4" and mirrored in the done scene view
     int removes = 0;               // the item that leaves at "a3", if any
     int delayMs = 300;             // between the solving tap and the play on from "a3"
     bool disarmOnSolve = true;     // the solving tap disarms the dials
@@ -57,7 +69,7 @@ struct UseReward {
     int spot;           // the spot, or the window's number
     int item;           // taken by the target
     int flag;           // set by the use
-    int reward = 0;     // offered at "a3" and mirrored in the done scene view
+    Items reward = {};  // offered at "a3" and mirrored in the done scene view
     int autoClose = 0;  // the flag that lets "a3" close the close-up by itself only once
     // The flag comes with the end state rather than the use; an item taken and no longer held
     // counts as used, so a game saved during the animation still reaches it.

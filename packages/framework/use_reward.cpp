@@ -62,7 +62,7 @@ LevelBase::States LevelBase::useRewardStates(const UseReward& row, std::function
                  }
                  EnabledFunc();
                  if (row.flagAtEnd) setFlag(row.flag);
-                 if (row.reward != 0) offer(v, row.reward);
+                 offer(v, row.reward);
              }}};
 }
 
