@@ -7,6 +7,8 @@ namespace platform {
 namespace {
 std::uint64_t gCount = 0;
 std::string gLast;
+std::uint64_t gSetAside = 0;
+std::string gLastSetAside;
 LogSink gSink;
 }  // namespace
 
@@ -19,10 +21,24 @@ const std::string& Diagnostics::last() {
 void Diagnostics::reset() {
     gCount = 0;
     gLast.clear();
+    gSetAside = 0;
+    gLastSetAside.clear();
 }
 void Diagnostics::report(std::string_view what) {
     ++gCount;
     gLast.assign(what);
+    log(what);
+}
+
+std::uint64_t Diagnostics::setAsideCount() {
+    return gSetAside;
+}
+const std::string& Diagnostics::lastSetAside() {
+    return gLastSetAside;
+}
+void Diagnostics::reportSetAside(std::string_view what) {
+    ++gSetAside;
+    gLastSetAside.assign(what);
     log(what);
 }
 

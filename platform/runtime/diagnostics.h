@@ -20,6 +20,14 @@ struct Diagnostics {
     static void reset();
     // Counts a diagnostic and writes it to the log.
     static void report(std::string_view what);
+
+    // Saved records the game found unusable and set aside. Counted apart from the above: a test
+    // may plant such a record on purpose, but a run that meets one it did not plant (the
+    // monkey's) has found a fault in what the game writes.
+    static std::uint64_t setAsideCount();
+    static const std::string& lastSetAside();
+    // Counts a record set aside and writes the line to the log.
+    static void reportSetAside(std::string_view what);
 };
 
 // One line on the diagnostic log. The sink defaults to standard error; tests may capture it.

@@ -1,5 +1,6 @@
 #include "platform/services/storage.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -95,6 +96,20 @@ std::optional<Value> fromJson(const Json& j, int depth, std::string& error) {
     }
 }
 
+// The JSON reader takes a NUL byte for the end of its input and would ignore whatever follows;
+// no JSON text holds one, so any NUL is refused before the reader sees the text.
+bool holdsNul(std::string_view text) {
+    return text.find('\0') != std::string_view::npos;
+}
+
+// The name a record kept aside takes: the first is NAME.bad, later ones NAME.bad-2, NAME.bad-3...
+// so that no record kept aside replaces another, up to a bound past which the newest takes the
+// last name.
+constexpr int kMaxKeptAside = 100;
+std::string keptAsideName(const std::string& name, int n) {
+    return n == 1 ? name + ".bad" : name + ".bad-" + std::to_string(n);
+}
+
 // The reader's message without its "[json.exception...] " tag.
 std::string readerMessage(const std::exception& e) {
     std::string what = e.what();
@@ -106,6 +121,10 @@ std::string readerMessage(const std::exception& e) {
 
 std::optional<Value> Storage::parseValue(std::string_view text, std::string* error) {
     std::string why;
+    if (holdsNul(text)) {
+        if (error) *error = "a NUL byte in the text";
+        return std::nullopt;
+    }
     try {
         const Json j = Json::parse(text.begin(), text.end());
         std::optional<Value> v = fromJson(j, 0, why);
@@ -155,7 +174,8 @@ void Slot::clear() {
 void Slot::setAside(std::string_view reason) {
     if (storable_) owner_->keepAside(name_);
     values_.clear();
-    log("storage: slot " + name_ + " set aside, it starts empty: " + std::string(reason));
+    Diagnostics::reportSetAside("storage: slot " + name_ + " set aside, it starts empty: " +
+                                std::string(reason));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -211,6 +231,11 @@ std::optional<Record> Storage::parse(std::string_view text, std::string* error) 
     std::optional<Record> record;
     if (text.empty()) {
         problem = "the stored text is empty";
+    } else if (text.size() > kMaxRecordBytes) {
+        // Far beyond any record the game writes, and costly to read: refused unread.
+        problem = "the stored text is over " + std::to_string(kMaxRecordBytes) + " bytes";
+    } else if (holdsNul(text)) {
+        problem = "the stored text holds a NUL byte";
     } else {
         try {
             const Json j = Json::parse(text.begin(), text.end());
@@ -261,7 +286,9 @@ void MemoryStorage::erase(const std::string& name) {
 void MemoryStorage::keepAside(const std::string& name) {
     auto it = files.find(name);
     if (it == files.end()) return;
-    files[name + ".bad"] = std::move(it->second);
+    int n = 1;
+    while (n < kMaxKeptAside && files.count(keptAsideName(name, n))) ++n;
+    files[keptAsideName(name, n)] = std::move(it->second);
     files.erase(name);
 }
 
@@ -339,10 +366,39 @@ std::string syncFolder(const std::string& dir) {
     return {};
 }
 
+// The temporary files of slot NAME: DIR/.NAME.json.tmp-XXXXXX.
+std::string temporaryPrefix(const std::string& name) {
+    return "." + name + ".json.tmp-";
+}
+
+// A temporary file is left only by a write cut off before its rename, so the record it was to
+// replace is still whole and the file is of no use. Removing one may fail (a read-only folder):
+// it then stays, harmless, as it was.
+void removeTemporaries(const std::string& dir, const std::string& name) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    DIR* folder = ::fdopendir(fd);
+    if (!folder) {
+        ::close(fd);
+        return;
+    }
+    const std::string prefix = temporaryPrefix(name);
+    std::vector<std::string> stale;
+    while (const dirent* e = ::readdir(folder)) {
+        const std::string_view entry(e->d_name);
+        if (entry.size() > prefix.size() && entry.substr(0, prefix.size()) == prefix) {
+            stale.emplace_back(entry);
+        }
+    }
+    // Not a folder of that name: unlinkat without AT_REMOVEDIR refuses one.
+    for (const std::string& entry : stale) ::unlinkat(::dirfd(folder), entry.c_str(), 0);
+    ::closedir(folder);
+}
+
 // Writes DIR/NAME.json whole through a synced temporary file; returns what went wrong.
 std::string replaceFile(const std::string& dir, const std::string& name, const std::string& text) {
     if (std::string problem = makeFolder(dir); !problem.empty()) return problem;
-    std::string temp = fileOf(dir, "." + name, ".json.tmp-XXXXXX");
+    std::string temp = dir + "/" + temporaryPrefix(name) + "XXXXXX";
     Fd fd(::mkostemp(temp.data(), O_CLOEXEC));  // made with mode 0600
     if (fd.get() < 0) return failed("cannot create a file in " + dir);
     std::string problem = writeAll(fd.get(), text);
@@ -369,6 +425,7 @@ void FileStorage::reportOnce(const std::string& what) {
 }
 
 std::optional<std::string> FileStorage::read(const std::string& name) {
+    removeTemporaries(dir_, name);
     const std::string path = fileOf(dir_, name, ".json");
     // Non-blocking, so that something other than a file in its place cannot hang the game.
     Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -393,6 +450,8 @@ std::optional<std::string> FileStorage::read(const std::string& name) {
         }
         if (n == 0) break;
         text.append(buf, static_cast<std::size_t>(n));
+        // One byte past the bound is enough for the record to be refused; the rest is not read.
+        if (text.size() > kMaxRecordBytes) break;
     }
     return text;
 }
@@ -406,17 +465,37 @@ bool FileStorage::write(const std::string& name, const std::string& text) {
 
 void FileStorage::erase(const std::string& name) {
     const std::string path = fileOf(dir_, name, ".json");
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-        reportOnce(failed("cannot remove " + path));
+    if (::unlink(path.c_str()) != 0) {
+        if (errno != ENOENT) reportOnce(failed("cannot remove " + path));
+        return;
     }
+    // Until the folder is synced, a power cut can bring the removed record back.
+    if (std::string problem = syncFolder(dir_); !problem.empty()) reportOnce(problem);
 }
 
 void FileStorage::keepAside(const std::string& name) {
     const std::string from = fileOf(dir_, name, ".json");
-    const std::string to = fileOf(dir_, name, ".bad.json");
-    if (::rename(from.c_str(), to.c_str()) != 0 && errno != ENOENT) {
-        reportOnce(failed("cannot keep " + from + " aside as " + to));
+    auto moveAside = [&](const std::string& to) {
+        if (::rename(from.c_str(), to.c_str()) != 0 && errno != ENOENT) {
+            reportOnce(failed("cannot keep " + from + " aside as " + to));
+        }
+    };
+    for (int n = 1; n < kMaxKeptAside; ++n) {
+        const std::string to = fileOf(dir_, keptAsideName(name, n), ".json");
+        // A hard link never replaces what is there, whoever else keeps a record aside now.
+        if (::link(from.c_str(), to.c_str()) == 0) {
+            if (::unlink(from.c_str()) != 0) reportOnce(failed("cannot remove " + from));
+            return;
+        }
+        if (errno == EEXIST) continue;
+        if (errno == ENOENT) return;  // nothing stored
+        // A folder without hard links: the first free name is taken by a rename.
+        struct stat st {};
+        if (::lstat(to.c_str(), &st) == 0) continue;
+        moveAside(to);
+        return;
     }
+    moveAside(fileOf(dir_, keptAsideName(name, kMaxKeptAside), ".json"));
 }
 
 }  // namespace platform

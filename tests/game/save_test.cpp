@@ -70,39 +70,90 @@ TEST_P(SaveTest, ResetEqualsAFreshObjectAndSaveThenLoadGivesTheSameFields) {
     EXPECT_EQ(l.saveRecord(), fresh);
 }
 
-TEST_P(SaveTest, ARecordThatIsNotWholeChangesNothing) {
+// Every stored text here is refused, by the slot's reader or by the level's, and leaves the
+// fields as they were.
+TEST_P(SaveTest, ARecordThatIsNotWholeOrNotReachableChangesNothing) {
     LevelBase& l = enter();
     const Record good = l.saveRecord();
-    const std::vector<std::pair<const char*, std::function<void(Record&)>>> faults = {
-        {"a key missing", [](Record& r) { r.erase("HIT_ARR"); }},
-        {"a key unknown", [](Record& r) { r["Extra"] = 1; }},
-        {"a list too short", [](Record& r) { r["HIT_ARR"].list().pop_back(); }},
-        {"a text for a number", [](Record& r) { r["TIMECNT"] = "480"; }},
-        {"CFRAME 0", [](Record& r) { r["CFRAME"] = 0; }},
-        {"CFRAME 99", [](Record& r) { r["CFRAME"] = 99; }},
-        {"an id twice",
-         [](Record& r) {
-             r["GAME_Arr"] = List{1, 1};
-             r["OBJECTTAKE_ARR"].list()[1] = List{"", 1};
-         }},
-        {"an id not taken", [](Record& r) { r["GAME_Arr"] = List{2}; }},
-        {"a flag of 2", [](Record& r) { r["HIT_ARR"].list()[1] = 2; }},
-        {"a negative score", [](Record& r) { r["Score"] = -1; }},
-        {"a score past 32 bits", [](Record& r) { r["Score"] = std::int64_t{2147483648}; }},
-        {"a bad arrow label",
-         [](Record& r) {
-             r["Btn_Nav_Array"].list()[1] = List{"a99", 0, 0, 0};
-         }},
-        {"an open spot beyond the scene's", [](Record& r) { r["GME_TOPCOUNT"] = 40; }},
-    };
-    l.HIT_ARR[1] = 1;
-    const Record before = l.saveRecord();
-    for (const auto& [what, spoil] : faults) {
+    const std::string text = platform::Storage::serialise(good);
+    const auto spoilt = [&](const std::function<void(Record&)>& spoil) {
         Record r = good;
         spoil(r);
-        EXPECT_NE(l.loadRecord(r), std::nullopt) << what;
-        EXPECT_EQ(l.saveRecord(), before) << what;
+        return platform::Storage::serialise(r);
+    };
+    const auto arrows = [](Record& r, std::size_t row) -> List& {
+        return r["BTN_Array"].list()[row].list();
+    };
+    const auto labels = [](Record& r, std::size_t row) -> List& {
+        return r["Btn_Nav_Array"].list()[row].list();
+    };
+    const std::vector<std::pair<const char*, std::string>> faults = {
+        {"a key missing", spoilt([](Record& r) { r.erase("HIT_ARR"); })},
+        {"a key unknown", spoilt([](Record& r) { r["Extra"] = 1; })},
+        {"a list too short", spoilt([](Record& r) { r["HIT_ARR"].list().pop_back(); })},
+        {"a text for a number", spoilt([](Record& r) { r["TIMECNT"] = "480"; })},
+        {"CFRAME 0", spoilt([](Record& r) { r["CFRAME"] = 0; })},
+        {"CFRAME 99", spoilt([](Record& r) { r["CFRAME"] = 99; })},
+        {"an id twice", spoilt([](Record& r) {
+             r["GAME_Arr"] = List{1, 1};
+             r["OBJECTTAKE_ARR"].list()[1] = List{"", 1};
+         })},
+        {"an id not taken", spoilt([](Record& r) { r["GAME_Arr"] = List{2}; })},
+        {"a flag of 2", spoilt([](Record& r) { r["HIT_ARR"].list()[1] = 2; })},
+        {"a negative score", spoilt([](Record& r) { r["Score"] = -1; })},
+        {"a score past 32 bits", spoilt([](Record& r) { r["Score"] = std::int64_t{2147483648}; })},
+        {"an open spot beyond the scene's", spoilt([](Record& r) { r["GME_TOPCOUNT"] = 40; })},
+        {"a finished game", spoilt([](Record& r) { r["GameComplete"] = true; })},
+        // Arrows: well formed, but not a row the level ever holds.
+        {"every arrow off", spoilt([](Record& r) {
+             for (std::size_t i = 1; i < r["BTN_Array"].size(); ++i)
+                 r["BTN_Array"].list()[i] = List{0, 0, 0, 0};
+         })},
+        {"an arrow the level never opens", spoilt([&](Record& r) {
+             arrows(r, 1)[3] = 1;
+             labels(r, 1)[3] = "a2";
+         })},
+        {"an arrow to another scene", spoilt([&](Record& r) { labels(r, 1)[1] = "a1"; })},
+        {"a label that is no scene", spoilt([&](Record& r) { labels(r, 1)[1] = "a99"; })},
+        {"a scene's label with a leading 0", spoilt([&](Record& r) { labels(r, 1)[1] = "a02"; })},
+        // The text itself.
+        {"junk after a NUL byte", text + std::string("\0junk", 5)},
+        {"a second record after the first", text + text},
+        {"a record padded past 1 MB", text + std::string(platform::Storage::kMaxRecordBytes, ' ')},
+    };
+    const auto unspoilt = platform::Storage::parse(text, nullptr);
+    ASSERT_TRUE(unspoilt);
+    ASSERT_EQ(l.loadRecord(*unspoilt), std::nullopt);
+    l.HIT_ARR[1] = 1;
+    const Record before = l.saveRecord();
+    for (const auto& [what, stored] : faults) {
+        SCOPED_TRACE(what);
+        if (const auto r = platform::Storage::parse(stored, nullptr)) {
+            EXPECT_NE(l.loadRecord(*r), std::nullopt);
+        }
+        EXPECT_EQ(l.saveRecord(), before);
     }
+}
+
+// A row the level's own content writes (a door that opens an arrow) is taken back; a row it
+// never writes is still refused.
+TEST_P(SaveTest, ARowTheLevelWritesIsTakenBack) {
+    LevelBase& l = enter();
+    roomescape::LevelData data = l.data();
+    roomescape::ArrowRow opened{data.buttons[1], data.navigation[1]};
+    opened.buttons[2] = 1;
+    opened.navigation[2] = "a2";
+    data.arrowWrites = {{}, {opened}};
+    LevelBase writer(*main, l.GAME_LEVEL, data);
+    Record r = writer.saveRecord();
+    r["BTN_Array"].list()[1].list()[2] = 1;
+    r["Btn_Nav_Array"].list()[1].list()[2] = "a2";
+    EXPECT_EQ(writer.loadRecord(r), std::nullopt);
+    EXPECT_EQ(writer.BTN_Array[1], opened.buttons);
+    EXPECT_EQ(writer.Btn_Nav_Array[1], opened.navigation);
+
+    r["Btn_Nav_Array"].list()[1].list()[2] = "a1";
+    EXPECT_NE(writer.loadRecord(r), std::nullopt);
 }
 
 TEST_P(SaveTest, StartPageLoadsARecordAndOffersContinue) {

@@ -3,9 +3,12 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -15,6 +18,16 @@
 
 using namespace platform;
 namespace fs = std::filesystem;
+
+namespace {
+// Sees every fsync of this program while set, so that a test can tell what was synced and when.
+std::function<void(int)> fsyncWatch;
+}  // namespace
+
+extern "C" int fsync(int fd) {
+    if (fsyncWatch) fsyncWatch(fd);
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 
 namespace {
 
@@ -71,7 +84,8 @@ class Backing {
     // A new run on what the last one stored: every slot is opened afresh.
     virtual Storage& restart() = 0;
     virtual std::optional<std::string> stored(const std::string& slot) = 0;
-    virtual std::optional<std::string> keptAside(const std::string& slot) = 0;
+    // The n-th record of the slot kept aside.
+    virtual std::optional<std::string> keptAside(const std::string& slot, int n = 1) = 0;
     virtual void plant(const std::string& slot, const std::string& text) = 0;
     // Every name the backend holds, slots and anything else (temporary files included).
     virtual std::vector<std::string> contents() = 0;
@@ -90,8 +104,8 @@ class MemoryBacking final : public Backing {
         return *storage_;
     }
     std::optional<std::string> stored(const std::string& slot) override { return find(slot); }
-    std::optional<std::string> keptAside(const std::string& slot) override {
-        return find(slot + ".bad");
+    std::optional<std::string> keptAside(const std::string& slot, int n) override {
+        return find(slot + (n == 1 ? ".bad" : ".bad-" + std::to_string(n)));
     }
     void plant(const std::string& slot, const std::string& text) override {
         storage_->files[slot] = text;
@@ -168,8 +182,9 @@ class FileBacking final : public Backing {
     std::optional<std::string> stored(const std::string& slot) override {
         return readFile(fs::path(dir_) / (slot + ".json"));
     }
-    std::optional<std::string> keptAside(const std::string& slot) override {
-        return readFile(fs::path(dir_) / (slot + ".bad.json"));
+    std::optional<std::string> keptAside(const std::string& slot, int n) override {
+        const std::string bad = n == 1 ? ".bad" : ".bad-" + std::to_string(n);
+        return readFile(fs::path(dir_) / (slot + bad + ".json"));
     }
     void plant(const std::string& slot, const std::string& text) override {
         writeFile(fs::path(dir_) / (slot + ".json"), text);
@@ -300,10 +315,15 @@ TEST_P(StorageTest, UnusableTextGivesAnEmptySlotAndIsKeptAside) {
         "null",
         "{\"CFRAME\":{\"frame\":3}}",
         "{\"a\":1} trailing",
+        std::string("{\"a\":1}\0{\"b\":2}", 15),
+        std::string("{\"a\":1}\0", 8),
+        std::string("{\"a\":\"x\0y\"}", 11),
         deep,
+        "{\"a\":\"" + std::string(Storage::kMaxRecordBytes, 'x') + "\"}",
     };
-    for (const std::string& text : texts) {
-        SCOPED_TRACE(text);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::string& text = texts[i];
+        SCOPED_TRACE(text.substr(0, 64));
         log.lines.clear();
         backing->plant("LEVEL5", text);
         Storage& storage = backing->restart();
@@ -311,7 +331,8 @@ TEST_P(StorageTest, UnusableTextGivesAnEmptySlotAndIsKeptAside) {
         EXPECT_EQ(slot.size(), 0u);
         EXPECT_TRUE(slot.keys().empty());
         EXPECT_FALSE(backing->stored("LEVEL5"));
-        EXPECT_EQ(backing->keptAside("LEVEL5"), text);
+        // Each under a name of its own: none replaces one kept aside before it.
+        EXPECT_EQ(backing->keptAside("LEVEL5", static_cast<int>(i + 1)), text);
         ASSERT_EQ(log.lines.size(), 1u) << joined(log.lines);
         EXPECT_NE(log.lines[0].find("LEVEL5"), std::string::npos) << log.lines[0];
 
@@ -320,7 +341,16 @@ TEST_P(StorageTest, UnusableTextGivesAnEmptySlotAndIsKeptAside) {
         EXPECT_TRUE(slot.flush());
         EXPECT_EQ(backing->restart().open("LEVEL5").keys(), std::vector<std::string>{"CFRAME"});
     }
+    EXPECT_EQ(backing->contents().size(), texts.size() + 1);
     EXPECT_EQ(Diagnostics::count(), 0u);
+}
+
+TEST_P(StorageTest, ARecordOfOneMegabyteIsStillRead) {
+    const std::string text = "{\"a\":\"" + std::string(Storage::kMaxRecordBytes - 8, 'x') + "\"}";
+    ASSERT_EQ(text.size(), Storage::kMaxRecordBytes);
+    backing->plant("LEVEL5", text);
+    EXPECT_EQ(backing->restart().open("LEVEL5").size(), text.size());
+    EXPECT_TRUE(log.lines.empty()) << joined(log.lines);
 }
 
 TEST_P(StorageTest, GameCanSetARecordAside) {
@@ -453,6 +483,45 @@ TEST_F(DataFolder, IsMadeOnTheFirstWriteForTheOwnerOnly) {
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_TRUE(log.lines.empty()) << joined(log.lines);
     EXPECT_EQ(Diagnostics::count(), 0u);
+}
+
+TEST_F(DataFolder, OpeningASlotRemovesTheTemporaryFilesOfItsCutOffWrites) {
+    writeFile(root + "/LEVEL1.json", "{\"CFRAME\":2}");
+    writeFile(root + "/.LEVEL1.json.tmp-a1B2c3", "{\"CFRAME\":3,\"HI");
+    writeFile(root + "/.LEVEL1.json.tmp-zzzzzz", "");
+    writeFile(root + "/.LEVEL10.json.tmp-a1B2c3", "{");  // another slot's
+    FileStorage storage(root);
+    EXPECT_EQ(*storage.open("LEVEL1").get("CFRAME"), Value(2));
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(root)) left.push_back(e.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".LEVEL10.json.tmp-a1B2c3", "LEVEL1.json"}));
+
+    storage.open("LEVEL10");
+    EXPECT_EQ(std::distance(fs::directory_iterator(root), {}), 1);
+    EXPECT_TRUE(log.lines.empty()) << joined(log.lines);
+}
+
+// Without the folder synced after the file is gone, a power cut can bring the old record back.
+TEST_F(DataFolder, ClearingASlotSyncsItsFolderOnceTheRecordIsGone) {
+    FileStorage storage(root);
+    Slot& slot = storage.open("LEVEL1");
+    slot.set("CFRAME", 1);
+    ASSERT_TRUE(slot.flush());
+    struct stat folder {};
+    ASSERT_EQ(stat(root.c_str(), &folder), 0);
+    bool synced = false;
+    fsyncWatch = [&](int fd) {
+        struct stat st {};
+        if (fstat(fd, &st) == 0 && st.st_dev == folder.st_dev && st.st_ino == folder.st_ino &&
+            !fs::exists(root + "/LEVEL1.json")) {
+            synced = true;
+        }
+    };
+    slot.clear();
+    fsyncWatch = nullptr;
+    EXPECT_TRUE(synced);
+    EXPECT_TRUE(log.lines.empty()) << joined(log.lines);
 }
 
 TEST_F(DataFolder, UnderARegularFileTheGameGoesOnInMemory) {
