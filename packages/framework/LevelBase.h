@@ -128,8 +128,9 @@ class LevelBase : public platform::ScopeOwner {
     void DownBtn_fun(platform::Event& e);
     void DOWN_SET_FUN();
     // A close-up's automatic close, started by its end state `view`: after the level's delay,
-    // `atDelay` runs (where a once flag is set), then, only if `view` still shows, input is
-    // unlocked (unless `unlockInput` is false) and DOWN_SET_FUN closes.
+    // `atDelay` runs (where a once flag is set), input is unlocked (unless `unlockInput` is
+    // false), and DOWN_SET_FUN closes, only if `view` still shows. The unlock comes whatever
+    // became of the view: nothing else is due to lift the lock the close was to lift.
     void autoCloseLater(const platform::ClipRef& view, bool unlockInput = true,
                         std::function<void()> atDelay = {});
 
