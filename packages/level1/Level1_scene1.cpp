@@ -11,9 +11,10 @@ namespace roomescape {
 using platform::ClipRef;
 using platform::Event;
 
-// Spot 1, the power socket, takes the switch (item 19) and closes by itself, once. Spot 4, the
-// crate: the crowbar (item 7) prises its lid off; the battery and the crank (items 4 and 5)
-// then lie by it in the room, and the close-up closes by itself, once.
+// Spot 1, the power socket, takes the switch (item 19) and closes by itself, once; its card then
+// shows the switch in and the lamp lit. Spot 4, the crate: the crowbar (item 7) prises its lid
+// off; the battery and the crank (items 4 and 5) then lie by it in the room, and the close-up
+// closes by itself, once.
 const Level1::Rows Level1::room1 = {
     .spots = {{1, 2, &Level1::Z_2_CLIP1, &Level1::Z_2_CLIP1_FUN_1, &Level1::Z_2_CLIP1_FUN_2},
               {1, 3, &Level1::Z_3_CLIP1, &Level1::Z_3_CLIP1_FUN_1, &Level1::Z_3_CLIP1_FUN_2},
@@ -23,8 +24,7 @@ const Level1::Rows Level1::room1 = {
               .spot = 1,
               .item = 19,
               .flag = 1,
-              .autoClose = 7,
-              .stateClip = false},
+              .autoClose = 7},
              {.name = "Z_4_CLIP1",
               .scene = 1,
               .spot = 4,

@@ -4,6 +4,8 @@ they write).
 The art is data: these scripts only make writing it less repetitive.
 
     artlib/shapes.py  the palette, the shape and child helpers, the looks close-ups share
+    artlib/text.py    how much room a text takes as the game draws it
+    artlib/pictures.py  small pictures of things for item tiles, and the marks of the locks
     artlib/items.py   a level's items: lying in a view, in a slot, flying to the panel
     artlib/room.py    Room: a room's spot cards, state clips and use-target close-ups
     artlib/dials.py   the dial lock of 2 to 5 dials and its card
@@ -22,6 +24,8 @@ tools/art/build.py runs them all. Scripts are run from the repository root:
 """
 
 from .shapes import *  # noqa: F401,F403
+from .text import *  # noqa: F401,F403
+from .pictures import *  # noqa: F401,F403
 from .items import *  # noqa: F401,F403
 from .room import *  # noqa: F401,F403
 from .dials import *  # noqa: F401,F403

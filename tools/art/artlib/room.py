@@ -10,8 +10,8 @@ draws in room coordinates, and begins with an opaque backdrop over the whole roo
 """
 
 from .items import item_child
-from .shapes import (AMBER, button_shapes, caption, child, clip, closeup_backdrop, labels_at,
-                     note, rect, spot_shapes, steps)
+from .shapes import (AMBER, PAPER, button_shapes, child, clip, closeup_backdrop,
+                     hint as hint_line, labels_at, spot_shapes, steps, target_shapes)
 from .write import write_art
 
 
@@ -73,13 +73,8 @@ class Room:
 
     def target(self, name, w, h, wants, shapes=()):
         """A use target shaped like the thing it is (extra `shapes` under the outline), with
-        what fits there written under it on one line, however narrow the target."""
-        cw = max(w, 180)
-        return self.add(name, clip(shapes=list(shapes) + [
-            rect(0, 0, w, h, fill="#ffffff14", stroke=AMBER, width=3, radius=8),
-            caption("Use: " + wants, ((w - cw) / 2, h + 4, cw, 24), size=16, color=AMBER,
-                    bold=True),
-        ]))
+        what fits there written under it."""
+        return self.add(name, clip(shapes=list(shapes) + target_shapes(w, h, wants)))
 
     def state(self, name, looks, reward=None, mirror_at=(0, 0), labels=("a1", "a2")):
         """A card's state clip (see state_clip), its reward one of this level's items."""
@@ -100,14 +95,18 @@ class Room:
 
 
 def use_closeup(room, name, title, hint, thing, target_name, target_at, reward, reward_at,
-                done_text, animation):
+                done_text, animation, using=None):
     """The three-state close-up of a use target: "a1" on frame 1 with `hitMc`, "a2" on frame 2
     (the use plays on into it), the animation `animation(frame, t)` on 2..7, "a3" on frame 7
-    with the reward lying there."""
-    shapes = closeup_backdrop(title, hint) + list(thing)
+    with the reward lying there. The line under the title follows the state: `hint` before the
+    use, `using` (if any) while it plays, `done_text` once done, which must hold as well after
+    the reward is picked up."""
+    shapes = closeup_backdrop(title) + list(thing) + [hint_line(hint, frames=1)]
+    if using:
+        shapes.append(hint_line(using, frames=[2, 6], color=PAPER))
     for f, t in steps(2, 7):
         shapes += animation(f, t)
-    shapes.append(note(done_text, frames=7))
+    shapes.append(hint_line(done_text, frames=7, color=AMBER))
     children = [child(target_name, "hitMc", x=target_at[0], y=target_at[1], frames=1),
                 room.item(reward, reward_at[0], reward_at[1], frames=7)]
     return room.add(name, clip(frames=7, labels=labels_at(("a1", 1), ("a2", 2), ("a3", 7)),

@@ -4,6 +4,10 @@ Coordinates are those of assets/FORMAT.md: a close-up fills the scene area, 870 
 whose top left is (90, 0) on the stage.
 """
 
+import math
+
+from .text import text_width
+
 # The game's palette.
 INK = "#1e2733"        # darkest text, on light panels
 NIGHT = "#151c26"
@@ -213,21 +217,27 @@ def spot_shapes(title, w=170, h=110, glyph=True):
     return s
 
 
-def target_shapes(w, h, wants, frames=None):
-    """A use target: a dashed-looking outline and what fits there."""
+def use_caption(wants, cx, y, frames=None):
+    """What fits a use target, "Use: <item>", on one line centred on cx, on a dark backing that
+    keeps it legible on whatever the target stands on."""
+    text = "Use: " + wants
+    w = math.ceil(text_width(text, 16, bold=True)) + 12
+    x = round(cx - w / 2)
     return [
-        rect(0, 0, w, h, fill="#ffffff14", stroke=AMBER, width=3, radius=8, frames=frames),
-        caption("Use: " + wants, (0, h + 4, w, 24), size=16, color=AMBER, bold=True,
-                frames=frames),
+        rect(x, y, w, 26, fill="#151c26d9", radius=8, frames=frames),
+        caption(text, (x, y, w, 26), size=16, color=AMBER, bold=True, frames=frames),
     ]
 
 
-def target(w, h, wants, caption_w=None):
-    """A use target; its caption may be wider than the target itself."""
-    shapes = target_shapes(w, h, wants)
-    if caption_w:
-        shapes[1]["box"] = [w / 2 - caption_w / 2, h + 4, caption_w, 24]
-    return clip(shapes=shapes)
+def target_shapes(w, h, wants, frames=None):
+    """A use target: a dashed-looking outline and, under it, what fits there (however narrow
+    the target)."""
+    return [rect(0, 0, w, h, fill="#ffffff14", stroke=AMBER, width=3, radius=8,
+                 frames=frames)] + use_caption(wants, w / 2, h + 4, frames)
+
+
+def target(w, h, wants):
+    return clip(shapes=target_shapes(w, h, wants))
 
 
 def code(digits, box, size, color, frames=None):

@@ -1,7 +1,8 @@
 """Writes assets/level1_scene1.json: room 1 of level 1 (the container Level1Scene1) and its five
 spots with their close-ups.
 
-    m1  Power socket   the switch (item 19) goes in; the close-up closes by itself
+    m1  Power socket   the switch (item 19) goes in and the lamp lights; the close-up closes by
+                       itself
     m2  Button panel   red, green and blue buttons pressed in the right order give the small key
     m3  Puzzle box     two rings of light and dark tiles; solved or skipped it gives the film roll
     m4  Crate          the crowbar (item 7) opens it; the battery and the crank lie in the room
@@ -45,8 +46,8 @@ def room():
         rect(453, 14, 4, 84, fill=MUTED),
         rect(380, 54, 150, 4, fill=MUTED),
         rect(0, 392, SCENE_W, 8, fill=STEEL),
-        ellipse(190, 478, 500, 60, fill="#5a3d4a", stroke="#7a5566", width=3),
-        caption("A door leads on to the right.", (560, 470, 300, 24), size=16, color=MUTED),
+        ellipse(150, 474, 430, 56, fill="#5a3d4a", stroke="#7a5566", width=3),
+        caption("A door leads on to the right.", (596, 490, 264, 24), size=16, color=MUTED),
     ]
     children = [child("%sSpot%d" % (P, k), "m%d" % k, x=SPOTS[k][1], y=SPOTS[k][2])
                 for k in SPOTS]
@@ -55,14 +56,17 @@ def room():
 
 # ---- m1: the power socket --------------------------------------------------------------------
 
-def socket_card():
-    return [child(P + "SocketIcon", x=62, y=10)]
-
-
-def socket_icon():
-    return clip(shapes=[
-        rect(0, 0, 46, 46, fill=PAPER, stroke=GREY, width=2, radius=6),
-        rect(15, 10, 16, 26, fill=NIGHT, radius=3),
+def socket_state():
+    # a1: the empty socket and a dark lamp; a2: the switch in it and the lamp lit
+    plate = [rect(46, 10, 46, 50, fill=PAPER, stroke=GREY, width=2, radius=6)]
+    return clip(frames=2, labels=labels_at(("a1", 1), ("a2", 2)), shapes=plate + [
+        rect(61, 21, 16, 28, fill=NIGHT, radius=3, frames=1),
+        ellipse(104, 18, 26, 26, fill=GREY, stroke=MUTED, width=2, frames=1),
+        rect(56, 17, 26, 36, fill=LEVEL1_ITEMS[19][1], stroke=GREY, width=2, radius=4,
+             frames=2),
+        rect(64, 21, 10, 14, fill=GREY, radius=2, frames=2),
+        ellipse(98, 12, 38, 38, fill="#ffd84a55", frames=2),
+        ellipse(104, 18, 26, 26, fill=AMBER, stroke=PAPER, width=2, frames=2),
     ])
 
 
@@ -182,9 +186,9 @@ def ring_button(k):
         rect(0, 4, 116, 96, fill=SHADOW, radius=12),
         rect(0, 0, 116, 96, fill=TEAL, stroke=colour, width=4, radius=12, frames=1),
         rect(0, 3, 116, 96, fill=SLATE, stroke=colour, width=4, radius=12, frames=2),
-        caption("Turn the %s ring" % side, (6, 8, 104, 60), size=19, color=PAPER, bold=True,
+        caption("Turn the %s ring" % side, (6, 8, 104, 56), size=17, color=PAPER, bold=True,
                 frames=1),
-        caption("Turning...", (6, 11, 104, 60), size=19, color=MUTED, bold=True, frames=2),
+        caption("Turning...", (6, 11, 104, 56), size=17, color=MUTED, bold=True, frames=2),
         ellipse(46, 66, 24, 24, fill=colour),
     ])
 
@@ -195,8 +199,9 @@ def box_state():
         rect(30, 16, 110, 44, fill=WOOD, stroke=WOOD_DARK, width=2, radius=4),
         ellipse(52, 20, 36, 36, stroke=RING1_COLOUR, width=3, frames=1),
         ellipse(76, 20, 36, 36, stroke=RING2_COLOUR, width=3, frames=1),
+        rect(36, 22, 98, 32, fill=INSIDE, radius=3, frames=2),
         rect(30, 4, 110, 12, fill=WOOD_DARK, radius=3, frames=2),
-    ], children=[level1_item(2, 60, 10, scale=0.6, frames=2)])
+    ], children=[level1_item(2, 64, 12, scale=0.6, frames=2)])
 
 
 def box_closeup():
@@ -323,7 +328,7 @@ def bag_closeup():
 
 def build(out):
     clips = {
-        P + "SocketIcon": socket_icon(),
+        P + "SocketState": socket_state(),
         P + "SocketTarget": target(120, 150, "Switch"),
         P + "CloseUp1": socket_closeup(),
         P + "PanelState": panel_state(),
@@ -347,7 +352,7 @@ def build(out):
     }
     for k in ORDER_BUTTONS:
         clips["%sOrderButton%d" % (P, k)] = order_button(k)
-    clips[P + "Spot1"] = card(1, socket_card())
+    clips[P + "Spot1"] = card(1, [child(P + "SocketState", "m1_2", frames=1)])
     clips[P + "Spot2"] = card(2, [child(P + "PanelState", "m2_2", frames=1)])
     clips[P + "Spot3"] = card(3, [child(P + "BoxState", "m3_2", frames=1)])
     clips[P + "Spot4"] = card(4, [child(P + "CrateState", "m4_2", frames=1)])

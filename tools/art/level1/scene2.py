@@ -7,6 +7,9 @@ spots with their close-ups, and the projector standing in the room.
     m4  Wheel drawer  three wheels stepped up and down (6 7 8); it gives the fuse (item 10)
     m5  Mailbox       a four-dial lock (7 8 9 6, dials 1..10); it gives the envelope (item 9)
     Projector         the slide (item 20), then the cable (item 24): it shines onto room 4's wall
+
+The two dial locks carry their marks (common.LOCK_MARKS), the tool cabinet a red triangle, the
+mailbox a blue diamond, as their clues do in rooms 3 and 4.
 """
 
 import os
@@ -27,6 +30,8 @@ R = Room(LEVEL, 2, {
 PROJECTOR_AT = (540, 270)
 CABINET = "#7d3f3a"
 MAILBOX = "#3f6d8f"
+CABINET_MARK = LOCK_MARKS["cabinet"]
+MAILBOX_MARK = LOCK_MARKS["mailbox"]
 
 
 # ---- m1: the key box -------------------------------------------------------------------------
@@ -34,8 +39,12 @@ MAILBOX = "#3f6d8f"
 def key_box():
     thing = [
         rect(235, 130, 400, 270, fill=STEEL, stroke=MUTED, width=4, radius=12),
-        rect(265, 160, 200, 200, fill="#9fd3cc33", stroke=PAPER, width=3, radius=8),
-        caption("Glass door", (265, 164, 200, 24), size=16, color=MUTED),
+        rect(265, 160, 200, 200, fill="#9fd3cc33", stroke=PAPER, width=3, radius=8,
+             frames=[1, 6]),
+        caption("Glass door", (265, 164, 200, 24), size=16, color=MUTED, frames=[1, 6]),
+        # open: the glass door swung aside on its hinge
+        rect(265, 160, 200, 200, stroke=GREY, width=2, radius=8, frames=7),
+        rect(241, 160, 26, 200, fill="#9fd3cc33", stroke=PAPER, width=3, radius=6, frames=7),
         # the door key on its hook, until the door opens on it
         ellipse(344, 214, 40, 40, stroke=LEVEL1_ITEMS[6][1], width=6, frames=[1, 6]),
         rect(360, 252, 8, 70, fill=LEVEL1_ITEMS[6][1], frames=[1, 6]),
@@ -55,7 +64,8 @@ def key_box():
     return use_closeup(R, "CloseUp1", "Key box",
                        "A key hangs behind the glass. The red light says: no power.", thing,
                        holder, (510, 180), 6, (330, 225),
-                       "The light turns green and the glass door swings open.", fuse_going_in)
+                       "The light turns green and the glass door swings open.", fuse_going_in,
+                       using="The fuse slides into its holder...")
 
 
 def key_box_state():
@@ -72,8 +82,8 @@ def key_box_state():
 def floor_grate():
     thing = [
         rect(245, 150, 380, 240, fill=INSIDE, stroke=IRON, width=6, radius=6),
-        caption("Something shiny lies down there, out of reach.", (245, 394, 380, 28), size=18,
-                color=MUTED),
+        caption("Something shiny lies down there, out of reach.", (205, 396, 460, 28), size=18,
+                color=MUTED, frames=1),
     ]
     for i in range(1, 8):
         thing.append(rect(245 + i * 47, 150, 8, 240, fill=IRON))
@@ -90,7 +100,8 @@ def floor_grate():
     return use_closeup(R, "CloseUp3", "Floor grate",
                        "An iron grate in the floor, its bars too close for a hand.", thing,
                        hook_target, (335, 200), 8, (400, 160),
-                       "The hook catches the scissors and lifts them out.", fishing)
+                       "The hook catches the scissors and lifts them out.", fishing,
+                       using="The hook goes down between the bars...")
 
 
 def grate_state():
@@ -124,15 +135,19 @@ def wheel_drawer():
     up = R.add("WheelUp", wheel_button(True))
     down = R.add("WheelDown", wheel_button(False))
     wheel = R.add("Wheel", dial_clip(9, 9, w=WHEEL_W, h=WHEEL_H))
-    shapes = closeup_backdrop("Wheel drawer", "A drawer held shut by a lock of three wheels.")
+    shapes = closeup_backdrop("Wheel drawer")
     shapes += [
+        hint("A drawer held shut by a lock of three wheels.", frames=1),
+        hint("Up and down turn each wheel, 1 to 9.", frames=2),
+        hint("The wheels click into place and the drawer slides out.", frames=[3, 8],
+             color=AMBER),
         rect(215, 130, 440, 290, fill=WOOD, stroke=WOOD_DARK, width=4, radius=8),
         rect(255, 170, 360, 90, fill=WOOD_DARK, stroke=BRASS, width=3, radius=6, frames=1),
-        caption("Three wheels, 1 to 9. Their code is written somewhere in these rooms.",
-                (215, 270, 440, 30), size=17, color=PAPER, bold=True, frames=1),
+        caption("Three wheels, 1 to 9.", (215, 270, 440, 30), size=18, color=PAPER, bold=True,
+                frames=1),
         rect(265, 130, 340, 300, fill=IRON, stroke=MINT, width=3, radius=14, frames=2),
-        caption("Up and down turn each wheel. The code is written somewhere in these rooms.",
-                (40, 436, SCENE_W - 80, 30), size=18, color=AMBER, bold=True, frames=2),
+        caption("Their code is written somewhere in these rooms.", (40, 436, SCENE_W - 80, 30),
+                size=18, color=AMBER, bold=True, frames=2),
     ]
     for i in range(3):
         shapes.append(rect(280 + i * 103 + 15, 186, 30, 40, fill=PAPER, radius=4, frames=1))
@@ -142,8 +157,6 @@ def wheel_drawer():
             rect(round(215 - t * 40), round(250 + t * 40), round(440 + t * 80), 130, fill=WOOD,
                  stroke=WOOD_DARK, width=4, radius=8, frames=f),
         ]
-    shapes.append(note("The wheels click into place and the drawer slides out.", y=120,
-                       frames=8))
     children = [child(R.button("Look at the lock"), "clickmc", x=325, y=330, frames=1)]
     for i, x in enumerate(WHEEL_XS, start=1):
         children += [
@@ -179,14 +192,12 @@ def projector():
         ellipse(196, 66, 44, 64, fill=AMBER, stroke=PAPER, width=3, frames=[13, 15]),
         rect(20, 56, 110, 14, fill=INSIDE, radius=4),
         rect(112, 112, 86, 34, fill=INSIDE, stroke=MUTED, width=2, radius=6),
-        caption("The slide holder is empty.", (-20, 170, 260, 26), size=17, color=MUTED,
+        caption("The slide holder is empty.", (-50, 180, 320, 50), size=17, color=MUTED,
                 frames=1),
-        caption("The slide is in. The lamp needs power.", (-20, 186, 260, 26), size=17,
+        caption("The slide is in.\nThe lamp needs power.", (-50, 180, 320, 50), size=17,
                 color=MUTED, frames=8),
-        caption("It shines through the doorway,", (-50, 170, 320, 26), size=17, color=AMBER,
-                bold=True, frames=15),
-        caption("onto the wall of room 4.", (-50, 194, 320, 26), size=17, color=AMBER,
-                bold=True, frames=15),
+        caption("It shines through the doorway,\nonto the wall of room 4.", (-50, 180, 320, 50),
+                size=17, color=AMBER, bold=True, frames=15),
     ]
     for f, t in steps(2, 7):
         shapes.append(rect(40, round(t * 48), 70, 30, fill=slide, stroke=PAPER, width=2, radius=4,
@@ -227,14 +238,14 @@ def room():
 
 def build(out):
     R.card(1, key_box_state(), key_box())
-    R.card(2, lock_state(R, "CabinetState", CABINET, 7),
+    R.card(2, lock_state(R, "CabinetState", CABINET, 7, CABINET_MARK),
            dial_lock_closeup(R, "CloseUp2", "Tool cabinet", "A red cabinet with a code lock.",
-                             6, 7, 7, CABINET, "A crowbar leans inside."))
+                             6, 7, 7, CABINET, "The cabinet stands open.", CABINET_MARK))
     R.card(3, grate_state(), floor_grate())
     R.card(4, drawer_state(), wheel_drawer())
-    R.card(5, lock_state(R, "MailboxState", MAILBOX, 9),
+    R.card(5, lock_state(R, "MailboxState", MAILBOX, 9, MAILBOX_MARK),
            dial_lock_closeup(R, "CloseUp5", "Mailbox", "A blue mailbox with a code lock.",
-                             10, 11, 9, MAILBOX, "A letter lies inside."))
+                             10, 11, 9, MAILBOX, "The mailbox stands open.", MAILBOX_MARK))
     R.add("", room())
     R.write(os.path.join(out, "level1_scene2.json"))
 

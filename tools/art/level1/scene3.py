@@ -2,9 +2,12 @@
 spots with their close-ups.
 
     m1  Wall panel  behind its cover a display, dark until the power is on; then it shows 4 5 7 2
+                    under the green square of room 5's strongbox
     m2  Shelf       a cable strapped to the shelf; the scissors (item 8) cut it free (item 24)
-    m3  Lamp        the bulb (item 22) goes in; its light shows 5 2 3 6 written on the wall
-    m4  Poster      an old poster with 5 4 2 7 written across it
+    m3  Lamp        the bulb (item 22) goes in; its light shows 5 2 3 6 written on the wall by
+                    the red triangle of room 2's tool cabinet
+    m4  Poster      an old poster with 5 4 2 7 written across it by the purple star of room 6's
+                    wall safe
     m5  Exit door   the door key (item 6) unlocks it; the door `door` swings open and the level ends
     m6  Drawer      the knob (item 16) lets it be pulled out; the key card (item 25) lies inside
 
@@ -22,6 +25,10 @@ from artlib import *  # noqa: E402,F403
 from level1.common import *  # noqa: E402,F403
 
 P = LEVEL + "Scene3"
+
+PANEL_MARK = LOCK_MARKS["strongbox"]   # the wall panel's code opens room 5's strongbox
+LAMP_MARK = LOCK_MARKS["cabinet"]      # the lamp's code, room 2's tool cabinet
+POSTER_MARK = LOCK_MARKS["safe"]       # the poster's code, room 6's wall safe
 
 SCREEN_ON = "#17402c"
 CODE_GREEN = "#7dffa8"
@@ -95,6 +102,7 @@ def panel_closeup():
              frames=3),
     ]
     shapes += code([4, 5, 7, 2], (290, 205, 290, 100), 64, CODE_GREEN, frames=3)
+    shapes += mark_shapes(PANEL_MARK, 415, 136, 40, frames=3)
     shapes += screws(250, 130, 370, 260, frames=1)
     return clip(frames=3, labels=labels_at(("a1", 1), ("a2", 2), ("a3", 3)), shapes=shapes,
                 children=[child(P + "OpenPanel", "clickmc", x=345, y=410, frames=1)])
@@ -142,14 +150,15 @@ def shelf_closeup():
 # ---- m3: the lamp ----------------------------------------------------------------------------
 
 def lamp_state():
-    # a1: a dark lamp; a2: the lamp lit, the numbers on the wall beside it
+    # a1: a dark lamp; a2: the lamp lit, its mark and the numbers on the wall beside it
     return clip(frames=2, labels=labels_at(("a1", 1), ("a2", 2)), shapes=[
-        polygon([(62, 30), (108, 30), (120, 54), (50, 54)], fill=GREY, stroke=MUTED, width=2),
-        rect(78, 6, 14, 24, fill=STEEL),
-        polygon([(50, 54), (120, 54), (150, 64), (20, 64)], fill="#fff2a855", frames=2),
-        ellipse(73, 48, 24, 16, fill=LIGHT, frames=2),
-        caption("5 2 3 6", (0, 2, 60, 24), size=14, color=LIGHT, bold=True, frames=2),
-    ])
+        polygon([(100, 30), (140, 30), (150, 52), (90, 52)], fill=GREY, stroke=MUTED, width=2),
+        rect(113, 6, 14, 24, fill=STEEL),
+        polygon([(90, 52), (150, 52), (160, 62), (80, 62)], fill="#fff2a855", frames=2),
+        ellipse(108, 46, 24, 14, fill=LIGHT, frames=2),
+        rect(10, 8, 80, 44, fill="#00000033", radius=6, frames=2),
+        caption("5 2 3 6", (12, 30, 76, 20), size=13, color=LIGHT, bold=True, frames=2),
+    ] + mark_shapes(LAMP_MARK, 41, 10, 18, frames=2))
 
 
 def lamp_closeup():
@@ -176,7 +185,8 @@ def lamp_closeup():
         ellipse(400, 240, 70, 80, fill=AMBER, stroke=PAPER, width=3, frames=7),
         rect(150, 360, 570, 100, fill="#00000033", radius=8, frames=7),
     ]
-    shapes += code([5, 2, 3, 6], (150, 365, 570, 90), 64, LIGHT, frames=7)
+    shapes += mark_shapes(LAMP_MARK, 172, 380, 60, frames=7)
+    shapes += code([5, 2, 3, 6], (250, 365, 450, 90), 64, LIGHT, frames=7)
     return clip(frames=7, labels=labels_at(("a1", 1), ("a2", 2), ("a3", 7)), shapes=shapes,
                 children=[child(P + "SocketTarget", "hitMc", x=395, y=245, frames=1)])
 
@@ -196,13 +206,14 @@ def poster_closeup():
     shapes = closeup_backdrop("Poster")
     shapes += [
         hint("An old poster of a harbour. Someone wrote four numbers across it.", frames=1),
-        rect(220, 110, 430, 370, fill=PAPER, stroke=MUTED, width=4),
+        rect(220, 106, 430, 360, fill=PAPER, stroke=MUTED, width=4),
         rect(240, 130, 390, 220, fill="#9fc7e8"),
         polygon([(240, 350), (330, 250), (400, 310), (470, 230), (630, 350)], fill=BLUE),
         ellipse(560, 150, 50, 50, fill=AMBER),
         polygon([(300, 300), (380, 300), (360, 320), (320, 320)], fill=RED),
     ]
-    shapes += code([5, 4, 2, 7], (220, 360, 430, 110), 72, RED)
+    shapes += mark_shapes(POSTER_MARK, 238, 376, 60)
+    shapes += code([5, 4, 2, 7], (310, 352, 330, 110), 72, POSTER_MARK[1])
     return clip(labels=labels_at(("a1", 1)), shapes=shapes)
 
 
@@ -276,7 +287,7 @@ def lock_closeup():
         hint("The exit door. Its lock wants a key.", frames=1),
         hint("The key turns in the lock...", frames=[2, 7], color=PAPER),
         hint("Click! The door is unlocked.", frames=8, color=AMBER),
-        rect(150, 100, 570, 390, fill=WOOD, stroke=WOOD_DARK, width=4),
+        rect(150, 100, 570, 370, fill=WOOD, stroke=WOOD_DARK, width=4),
         rect(345, 160, 180, 280, fill=BRASS, stroke=WOOD_DARK, width=4, radius=16),
         ellipse(420, 250, 30, 30, fill=NIGHT),
         polygon([(427, 270), (443, 270), (450, 330), (420, 330)], fill=NIGHT),
@@ -305,7 +316,7 @@ def drawer_closeup():
     shapes += [
         hint("A chest of drawers. One drawer has no knob to pull it by.", frames=1),
         hint("The knob screws on, and the drawer slides out...", frames=[2, 7], color=PAPER),
-        hint("The drawer is open. Something lies inside.", frames=8, color=PAPER),
+        hint("The drawer is open.", frames=8, color=PAPER),
         rect(200, 120, 470, 330, fill=WOOD, stroke=WOOD_DARK, width=4),
         rect(230, 370, 410, 60, fill=WOOD, stroke=WOOD_DARK, width=3),
         ellipse(425, 392, 20, 20, fill=BRASS),
@@ -337,19 +348,19 @@ def build(out):
         P + "OpenPanel": button("Open the panel"),
         P + "CloseUp1": panel_closeup(),
         P + "ShelfState": shelf_state(),
-        P + "StrapTarget": target(80, 100, "Scissors", caption_w=200),
+        P + "StrapTarget": target(80, 100, "Scissors"),
         P + "CloseUp2": shelf_closeup(),
         P + "LampState": lamp_state(),
-        P + "SocketTarget": target(80, 80, "Bulb", caption_w=200),
+        P + "SocketTarget": target(80, 80, "Bulb"),
         P + "CloseUp3": lamp_closeup(),
         P + "PosterIcon": poster_icon(),
         P + "CloseUp4": poster_closeup(),
         P + "Door": door_clip(),
         P + "DoorState": door_state(),
-        P + "KeyholeTarget": target(80, 110, "Door key", caption_w=200),
+        P + "KeyholeTarget": target(80, 110, "Door key"),
         P + "CloseUp5": lock_closeup(),
         P + "DrawerState": drawer_state(),
-        P + "KnobTarget": target(70, 60, "Knob", caption_w=200),
+        P + "KnobTarget": target(70, 60, "Knob"),
         P + "CloseUp6": drawer_closeup(),
     }
     clips[P + "Spot1"] = card(1, [child(P + "PanelState", "m1_2", frames=1)])

@@ -7,7 +7,8 @@ spots with their close-ups.
                     opens on the magnet (item 11)
     m3  Toy robot   the battery (item 4) wakes it; its chest opens on the gear (item 12)
     m4  Coin box    the coin (item 23) drops the screwdriver (item 13) into its tray
-    m5  Flip board  the lever (item 14) flips its cards to 7 8 9 6
+    m5  Flip board  the lever (item 14) flips its cards to 7 8 9 6; it bears the blue diamond of
+                    room 2's mailbox
 
 Every close-up is the spot's sub-clip m<k>_1, placed at minus the spot's position so that it
 draws in room coordinates, and begins with an opaque backdrop over the whole room.
@@ -42,6 +43,9 @@ SPOTS = {
 }
 
 ORDER = [("Red", RED, 6), ("Green", GREEN, 3), ("Blue", BLUE, 4)]
+FLIP_MARK = LOCK_MARKS["mailbox"]   # the flip board's code opens room 2's mailbox
+DOORWAY = (14, 40, 54, 170)         # on the left wall, where the projector's light comes from
+BEAM = "#fff2a833"
 
 
 def card(k, body):
@@ -55,9 +59,7 @@ def room():
         rect(0, 268, SCENE_W, 6, fill=STEEL),
         rect(0, 508, SCENE_W, 8, fill=STEEL),
         rect(0, 516, SCENE_W, 44, fill="#2a2f38"),
-        rect(0, 60, 40, 150, fill="#fff2a81a"),
-        caption("Light from the room on the left reaches this wall.", (400, 520, 460, 24),
-                size=16, color=MUTED),
+        rect(*DOORWAY, fill="#1b2430", stroke=MUTED, width=3, radius=4),
     ]
     children = [child("%sSpot%d" % (P, k), "m%d" % k, x=SPOTS[k][1], y=SPOTS[k][2])
                 for k in SPOTS]
@@ -66,21 +68,32 @@ def room():
 
 # ---- m1: the dark panel and the order clue ---------------------------------------------------
 
-def order_rows(x, y, size, gap, frames=None):
-    """The clue: a coloured dot and its count for each of room 1's buttons, in order."""
+def order_rows(x, y, size, gap, right, frames=None):
+    """The clue: a coloured dot and its count for each of room 1's buttons, in order, the words
+    between the dots and `right`, all in one size that fits the longest."""
+    texts = [("then " if i else "") + "%s x%d" % (name, count)
+             for i, (name, _, count) in enumerate(ORDER)]
+    box_w = right - (x + size + 16)
+    text_size = min(fitting_size(t, (0, 0, box_w, size), round(size * 0.7), bold=True)
+                    for t in texts)
     s = []
-    for i, (name, colour, count) in enumerate(ORDER):
+    for i, ((name, colour, count), text) in enumerate(zip(ORDER, texts)):
         yy = y + i * gap
         s.append(ellipse(x, yy, size, size, fill=colour, stroke=PAPER, width=2, frames=frames))
-        text = ("then " if i else "") + "%s x%d" % (name, count)
-        s.append(caption(text, (x + size + 16, yy, 360, size), size=round(size * 0.7),
-                         color=PAPER, bold=True, align="left", frames=frames))
+        s.append(caption(text, (x + size + 16, yy, box_w, size), size=text_size, color=PAPER,
+                         bold=True, align="left", frames=frames))
     return s
+
+
+def beam(frames=None):
+    """The projector's light coming in from the left across the panel's card, kept within the
+    card so that only the card answers a tap there."""
+    return [polygon([(3, 14), (35, 8), (35, 58), (3, 72)], fill=BEAM, frames=frames)]
 
 
 def lit_clip():
     # the projector's beam on the panel, shown once the projector has run
-    return clip(shapes=[
+    return clip(shapes=beam() + [
         rect(35, 6, 100, 54, fill="#6b6440", stroke=LIGHT, width=2, radius=4),
         caption("Lit up now", (35, 6, 100, 54), size=16, color=LIGHT, bold=True),
     ])
@@ -94,7 +107,7 @@ def panel_state():
         caption("Too dark: needs light", (35, 6, 100, 54), size=13, color=MUTED, bold=True,
                 frames=1),
         rect(35, 6, 100, 54, fill=STEEL, stroke=MUTED, width=2, radius=4, frames=2),
-    ]
+    ] + beam(frames=2)
     for i, (name, colour, count) in enumerate(ORDER):
         s.append(ellipse(47 + i * 28, 22, 22, 22, fill=colour, frames=2))
     return clip(frames=2, labels=labels_at(("a1", 1), ("a2", 2)), shapes=s,
@@ -109,9 +122,9 @@ def panel_closeup():
         hint("The cover slides aside...", frames=[2, 7], color=PAPER),
         hint("An order is painted on the panel.", frames=8, color=AMBER),
         rect(200, 120, 470, 300, fill="#3d4657", stroke=LIGHT, width=4, radius=10),
-        polygon([(0, 90), (200, 120), (200, 420), (0, 470)], fill="#fff2a81f"),
+        polygon([(14, 92), (200, 120), (200, 420), (14, 466)], fill="#fff2a81f"),
     ]
-    shapes += order_rows(260, 160, 60, 85, frames=[2, 8])
+    shapes += order_rows(222, 160, 56, 85, right=656, frames=[2, 8])
     for f, t in steps(1, 7):
         x = round(210 + t * 450)
         shapes.append(rect(x, 130, max(660 - x, 4), 280, fill="#c7ced9", stroke=PAPER,
@@ -119,7 +132,7 @@ def panel_closeup():
     shapes.append(caption("Frosted cover", (210, 240, 450, 40), size=24, color=INK, bold=True,
                           frames=1))
     return clip(frames=8, labels=labels_at(("a1", 1), ("a2", 2), ("a3", 8)), shapes=shapes,
-                children=[child(P + "SlideCover", "clickmc", x=345, y=432, frames=1)])
+                children=[child(P + "SlideCover", "clickmc", x=345, y=424, frames=1)])
 
 
 # ---- m2: the block tray and its sliding blocks -----------------------------------------------
@@ -321,7 +334,7 @@ def robot_closeup():
         hint("A tin toy robot. The battery hatch on its side is empty.", frames=1),
         hint("The robot whirs, its eyes light up and its chest opens...", frames=[2, 6],
              color=PAPER),
-        hint("Its chest is open. Something is inside.", frames=7, color=PAPER),
+        hint("Its chest is open.", frames=7, color=PAPER),
     ]
     shapes += robot_shapes(255, 110, 2.5, frames=1)
     shapes += robot_shapes(255, 110, 2.5, frames=[2, 7], eyes=AMBER)
@@ -347,8 +360,12 @@ def coinbox_state():
     # a1: the box; a2: the screwdriver's mirror in its tray
     return clip(frames=2, labels=labels_at(("a1", 1), ("a2", 2)), shapes=[
         rect(45, 2, 80, 60, fill=RED, stroke=PAPER, width=2, radius=6),
-        rect(78, 10, 14, 4, fill=NIGHT),
+        rect(70, 10, 14, 4, fill=NIGHT),
         rect(55, 40, 60, 16, fill=NIGHT),
+        # its light: off until the coin is in, then green, the tray's flap down
+        ellipse(104, 7, 11, 11, fill=GREY, stroke=PAPER, frames=1),
+        ellipse(104, 7, 11, 11, fill=GREEN, stroke=PAPER, frames=2),
+        rect(55, 54, 60, 6, fill=GREY, radius=2, frames=2),
     ], children=[level1_item(13, 66, 26, scale=0.4, frames=2)])
 
 
@@ -380,9 +397,10 @@ def coinbox_closeup():
 def flipboard_state():
     # a1: blank cards, no lever; a2: the cards flipped to 7 8 9 6
     return clip(frames=2, labels=labels_at(("a1", 1), ("a2", 2)), shapes=[
-        rect(20, 4, 130, 56, fill=NIGHT, stroke=GREY, width=2, radius=6),
-        caption("_  _  _  _", (20, 4, 130, 56), size=20, color=MUTED, bold=True, frames=1),
-    ] + code([7, 8, 9, 6], (24, 4, 122, 56), 24, PAPER, frames=2))
+        rect(12, 4, 130, 56, fill=NIGHT, stroke=GREY, width=2, radius=6),
+        caption("_  _  _  _", (12, 4, 130, 56), size=20, color=MUTED, bold=True, frames=1),
+    ] + code([7, 8, 9, 6], (16, 4, 122, 56), 24, PAPER, frames=2)
+        + mark_shapes(FLIP_MARK, 146, 6, 18))
 
 
 def flipboard_closeup():
@@ -396,6 +414,7 @@ def flipboard_closeup():
         rect(650, 180, 60, 200, fill=STEEL, stroke=MUTED, width=3, radius=8),
         ellipse(665, 195, 30, 30, fill=NIGHT, frames=1),
     ]
+    shapes += mark_shapes(FLIP_MARK, 343, 370, 44)
     for i, d in enumerate([7, 8, 9, 6]):
         x = 150 + i * 112
         shapes.append(rect(x, 160, 96, 180, fill="#2a2f38", stroke=GREY, width=2, radius=6))
@@ -425,19 +444,19 @@ def build(out):
         P + "CloseUp1": panel_closeup(),
         P + "TrayState": tray_state(),
         P + "LookAtTray": button("Look at the tray", w=220),
-        P + "GapTarget": target(BLOCK, BLOCK, "Wood block", caption_w=200),
+        P + "GapTarget": target(BLOCK, BLOCK, "Wood block"),
         P + "BlockHit": hit_clip(),
         P + "MarkHit": hit_clip(),
         P + "Walls": walls_clip(),
         P + "CloseUp2": tray_closeup(),
         P + "RobotState": robot_state(),
-        P + "HatchTarget": target(80, 90, "Battery", caption_w=200),
+        P + "HatchTarget": target(80, 90, "Battery"),
         P + "CloseUp3": robot_closeup(),
         P + "CoinBoxState": coinbox_state(),
-        P + "SlotTarget": target(70, 50, "Coin", caption_w=200),
+        P + "SlotTarget": target(70, 50, "Coin"),
         P + "CloseUp4": coinbox_closeup(),
         P + "FlipBoardState": flipboard_state(),
-        P + "LeverTarget": target(80, 80, "Lever", caption_w=200),
+        P + "LeverTarget": target(80, 80, "Lever"),
         P + "CloseUp5": flipboard_closeup(),
     }
     for i in range(1, 5):

@@ -5,6 +5,8 @@ spots with their close-ups.
     m2  Clockwork box  the crank (item 5), then the gear (item 12); it gives the note (item 15)
     m3  Strongbox      a four-dial lock (4 5 7 2, dials 1..7); it gives the knob (item 16)
     m4  Narrow pipe    a look inside, then the magnet (item 11) lifts the hook (item 17) out
+
+The strongbox carries a green square, as its clue does, the wall panel of room 3.
 """
 
 import math
@@ -23,7 +25,8 @@ R = Room(LEVEL, 5, {
     4: ("Narrow pipe", 360, 320, 180, 120),
 })
 LOCKER = "#5b6f4a"
-STRONGBOX = "#6a5a7a"
+STRONGBOX = "#3f6b52"
+STRONGBOX_MARK = LOCK_MARKS["strongbox"]
 CLOCKWORK = "#8c6a3c"
 
 
@@ -47,7 +50,8 @@ def locker():
                         frames=1)]
     return use_closeup(R, "CloseUp1", "Locker", "A steel locker. Its lock reads key cards.",
                        thing + shapes_door, reader, (550, 250), 14, (345, 240),
-                       "The reader beeps and the locker door swings open.", door)
+                       "The reader beeps and the locker door swings open.", door,
+                       using="The card slides through the reader...")
 
 
 def locker_state():
@@ -60,13 +64,19 @@ def locker_state():
 
 # ---- m2: the clockwork box, two uses in one close-up -------------------------------------------
 
+SHAFT = (300, 230)   # the crank's shaft
+GEAR = (520, 220)    # the gear's place
+DRAWER_Y = 350       # the top of the drawer under the box
+
+
 def crank_at(angle, frames):
-    """The crank's handle on its shaft at (300, 270), turned by `angle` degrees."""
+    """The crank's handle on its shaft, turned by `angle` degrees."""
     a = math.radians(angle)
-    ex, ey = 300 + 60 * math.cos(a), 270 + 60 * math.sin(a)
+    sx, sy = SHAFT
+    ex, ey = sx + 60 * math.cos(a), sy + 60 * math.sin(a)
     return [
-        polygon([(300 - 6 * math.sin(a), 270 + 6 * math.cos(a)),
-                 (300 + 6 * math.sin(a), 270 - 6 * math.cos(a)),
+        polygon([(sx - 6 * math.sin(a), sy + 6 * math.cos(a)),
+                 (sx + 6 * math.sin(a), sy - 6 * math.cos(a)),
                  (ex + 6 * math.sin(a), ey - 6 * math.cos(a)),
                  (ex - 6 * math.sin(a), ey + 6 * math.cos(a))],
                 fill=LEVEL1_ITEMS[5][1], stroke=PAPER, width=2, frames=frames),
@@ -75,7 +85,7 @@ def crank_at(angle, frames):
 
 
 def gear_at(angle, frames):
-    cx, cy, r = 520, 260, 44
+    (cx, cy), r = GEAR, 44
     points = []
     for i in range(16):
         a = math.radians(angle + i * 22.5)
@@ -88,16 +98,21 @@ def gear_at(angle, frames):
 def clockwork_box():
     # a1 = 1 (the crank wanted), a2 = 2, the crank turning on 2..6, a3 = 7 (the gear wanted),
     # a4 = 8, the gear turning and the drawer opening on 8..12, a5 = 13
-    shapes = closeup_backdrop("Clockwork box", "A box of wheels and springs. Its shaft has no "
-                              "crank.")
+    sx, sy = SHAFT
+    gx, gy = GEAR
+    shapes = closeup_backdrop("Clockwork box")
     shapes += [
-        rect(210, 150, 450, 240, fill=CLOCKWORK, stroke=PAPER, width=3, radius=12),
-        ellipse(285, 255, 30, 30, fill=INSIDE, stroke=MUTED, width=2),
-        ellipse(466, 206, 108, 108, fill=INSIDE, stroke=MUTED, width=2),
-        caption("An empty gear place", (430, 330, 180, 24), size=16, color=PAPER, frames=1),
-        caption("The crank turns, but inside a gear is missing.", (40, 420, SCENE_W - 80, 30),
-                size=20, color=MUTED, bold=True, frames=7),
-        rect(260, 390, 350, 30, fill=WOOD_DARK, stroke=PAPER, width=2, radius=4,
+        hint("A box of wheels and springs. Its shaft has no crank.", frames=1),
+        hint("The crank turns...", frames=[2, 6], color=PAPER),
+        hint("The crank turns, but inside a gear is missing.", frames=7, color=PAPER),
+        hint("The gear fits and the wheels start to turn...", frames=[8, 12], color=PAPER),
+        hint("The wheels whirr and a drawer opens under the box.", frames=13, color=AMBER),
+        rect(210, 110, 450, DRAWER_Y - 110, fill=CLOCKWORK, stroke=PAPER, width=3, radius=12),
+        ellipse(sx - 15, sy - 15, 30, 30, fill=INSIDE, stroke=MUTED, width=2),
+        ellipse(gx - 54, gy - 54, 108, 108, fill=INSIDE, stroke=MUTED, width=2),
+        caption("An empty gear place", (gx - 90, gy + 68, 180, 24), size=16, color=PAPER,
+                frames=1),
+        rect(260, DRAWER_Y, 350, 30, fill=WOOD_DARK, stroke=PAPER, width=2, radius=4,
              frames=[1, 8]),
     ]
     for f, t in steps(2, 7):
@@ -105,14 +120,15 @@ def clockwork_box():
     shapes += crank_at(-90, [8, 13])
     for f, t in steps(8, 13):
         shapes += gear_at(t * 90, f)
-        shapes.append(rect(260, 390, 350, round(30 + t * 90), fill=WOOD, stroke=PAPER, width=2,
-                           radius=4, frames=f))
-    shapes.append(note("The wheels whirr and a drawer opens under the box.", y=96, frames=13))
+        shapes.append(rect(260, DRAWER_Y, 350, round(30 + t * 90), fill=WOOD, stroke=PAPER,
+                           width=2, radius=4, frames=f))
+    shapes.append(rect(280, DRAWER_Y + 14, 310, 96, fill=WOOD_DARK, radius=4, frames=13))
     children = [
         child(R.target("CrankTarget", 90, 90, "Crank", [ellipse(30, 30, 30, 30, fill=INSIDE)]),
-              "hitMc", x=255, y=225, frames=1),
-        child(R.target("GearTarget", 120, 120, "Gear"), "hitMc1", x=460, y=200, frames=7),
-        level1_item(15, 400, 410, frames=13),
+              "hitMc", x=sx - 45, y=sy - 45, frames=1),
+        child(R.target("GearTarget", 120, 120, "Gear"), "hitMc1", x=gx - 60, y=gy - 60,
+              frames=7),
+        level1_item(15, 400, DRAWER_Y + 27, frames=13),
     ]
     return R.add("CloseUp2", clip(frames=13, labels=labels_at(("a1", 1), ("a2", 2), ("a3", 7),
                                                               ("a4", 8), ("a5", 13)),
@@ -133,15 +149,19 @@ def clockwork_state():
 def narrow_pipe():
     # a1 = 1 (the pipe from outside), a2 = 2 (looking down it), a3 = 3, the hook rising on 3..8,
     # a4 = 8
-    shapes = closeup_backdrop("Narrow pipe", "A wide pipe comes up through the floor.")
+    shapes = closeup_backdrop("Narrow pipe")
     shapes += [
+        hint("A narrow pipe comes up through the floor.", frames=1),
+        hint("Looking down the pipe: it is far too narrow for a hand.", frames=2),
+        hint("The magnet goes down the pipe on its string...", frames=[3, 7], color=PAPER),
+        hint("The magnet pulls the hook up and out.", frames=8, color=AMBER),
         rect(335, 130, 200, 260, fill=IRON, stroke=MUTED, width=4, radius=10, frames=1),
         ellipse(335, 110, 200, 50, fill=INSIDE, stroke=MUTED, width=4, frames=1),
         caption("Something rattles far down inside.", (235, 300, 400, 28), size=18,
                 color=PAPER, bold=True, frames=1),
         ellipse(235, 120, 400, 320, fill=INSIDE, stroke=IRON, width=14, frames=[2, 7]),
-        caption("A hook lies at the bottom, too deep for a hand.", (40, 450, SCENE_W - 80, 30),
-                size=20, color=MUTED, bold=True, frames=2),
+        caption("A hook lies at the bottom.", (40, 450, SCENE_W - 80, 30), size=20,
+                color=MUTED, bold=True, frames=2),
         rect(335, 130, 200, 260, fill=IRON, stroke=MUTED, width=4, radius=10, frames=8),
         ellipse(335, 110, 200, 50, fill=INSIDE, stroke=MUTED, width=4, frames=8),
     ]
@@ -152,7 +172,6 @@ def narrow_pipe():
             rect(435 - size // 2, round(280 - t * 120), size, size // 2,
                  fill=LEVEL1_ITEMS[17][1], stroke=PAPER, width=2, radius=6, frames=f),
         ]
-    shapes.append(note("The magnet pulls the hook up and out.", y=410, frames=8))
     children = [
         child(R.button("Look inside"), "clickmc", x=325, y=400, frames=1),
         child(R.target("MagnetTarget", 120, 80, "Magnet",
@@ -168,7 +187,9 @@ def narrow_pipe():
 def pipe_state():
     pipe = [rect(65, 14, 50, 50, fill=IRON, stroke=MUTED, width=2),
             ellipse(65, 6, 50, 16, fill=INSIDE, stroke=MUTED, width=2)]
-    return R.state("PipeState", [pipe, pipe], 17, mirror_at=(100, 16))
+    # done: the magnet that fished the hook out clings to the rim
+    magnet = picture("magnet", (42, 4, 30, 22), LEVEL1_ITEMS[11][1], PAPER)
+    return R.state("PipeState", [pipe, pipe + magnet], 17, mirror_at=(100, 16))
 
 
 # ---- the room --------------------------------------------------------------------------------
@@ -185,9 +206,10 @@ def room():
 def build(out):
     R.card(1, locker_state(), locker())
     R.card(2, clockwork_state(), clockwork_box())
-    R.card(3, lock_state(R, "StrongboxState", STRONGBOX, 16),
+    R.card(3, lock_state(R, "StrongboxState", STRONGBOX, 16, STRONGBOX_MARK),
            dial_lock_closeup(R, "CloseUp3", "Strongbox", "A heavy box with a code lock.",
-                             7, 8, 16, STRONGBOX, "A brass knob lies inside."))
+                             7, 8, 16, STRONGBOX, "The strongbox stands open.",
+                             STRONGBOX_MARK))
     R.card(4, pipe_state(), narrow_pipe())
     R.add("", room())
     R.write(os.path.join(out, "level1_scene5.json"))

@@ -5,6 +5,8 @@ Level1Scene6), its three spots with their close-ups, and the tin box lying on it
     m2  Wall safe    a four-dial lock (5 4 2 7, dials 1..7); it gives the switch (item 19)
     m3  Slide maker  the film roll (item 2) goes in; it cuts the slide (item 20)
     obj21_0          the tin box (item 21), picked up from the floor
+
+The wall safe carries a purple star, as its clue does, the poster of room 3.
 """
 
 import os
@@ -20,7 +22,8 @@ R = Room(LEVEL, 6, {
     2: ("Wall safe", 360, 110, 180, 120),
     3: ("Slide maker", 600, 110, 180, 120),
 })
-SAFE = "#4f5d6e"
+SAFE = "#5e4a78"
+SAFE_MARK = LOCK_MARKS["safe"]
 MACHINE = "#3f7a6a"
 TIN_AT = (400, 350)
 
@@ -52,7 +55,8 @@ def vent_cover():
                       [ellipse(62, 17, 26, 26, fill=MUTED, stroke=GREY, width=2)])
     return use_closeup(R, "CloseUp1", "Vent cover", "A vent in the wall, its cover screwed "
                        "tight.", thing, screws, (360, 240), 18, (400, 240),
-                       "The screws come out and the cover drops away.", cover_off)
+                       "The screws come out and the cover drops away.", cover_off,
+                       using="The screws turn...")
 
 
 def vent_state():
@@ -85,7 +89,8 @@ def slide_maker():
                      [ellipse(40, 40, 40, 40, fill=GREY)])
     return use_closeup(R, "CloseUp3", "Slide maker", "A machine with an empty spool.", thing,
                        spool, (255, 190), 20, (505, 236),
-                       "The film runs through and a slide drops out.", cutting)
+                       "The film runs through and a slide drops out.", cutting,
+                       using="The film runs through the machine...")
 
 
 def maker_state():
@@ -103,7 +108,7 @@ def room():
         rect(0, 448, SCENE_W, 8, fill=STEEL),
         rect(300, 330, 270, 120, fill="#ffffff0a", stroke=STEEL, width=2, radius=12),
         caption("The corridor ends here.", (560, 470, 300, 24), size=16, color=MUTED),
-        caption("Something lies on the floor.", (300, 426, 270, 22), size=15, color=MUTED),
+        caption("A worn rug", (300, 426, 270, 22), size=15, color=MUTED),
     ]
     children = R.spot_children()
     children.append(level1_item(21, TIN_AT[0], TIN_AT[1]))
@@ -112,9 +117,9 @@ def room():
 
 def build(out):
     R.card(1, vent_state(), vent_cover())
-    R.card(2, lock_state(R, "SafeState", SAFE, 19),
+    R.card(2, lock_state(R, "SafeState", SAFE, 19, SAFE_MARK),
            dial_lock_closeup(R, "CloseUp2", "Wall safe", "A safe set into the wall, with a code "
-                             "lock.", 7, 8, 19, SAFE, "A switch lies inside."))
+                             "lock.", 7, 8, 19, SAFE, "The safe stands open.", SAFE_MARK))
     R.card(3, maker_state(), slide_maker())
     R.add("", room())
     R.write(os.path.join(out, "level1_scene6.json"))

@@ -44,7 +44,7 @@ def tin_box():
     shapes += [
         line("A small tin box with a keyhole in its lid.", frames=1),
         line("The key turns and the lid lifts...", frames=[2, 6], color=INK),
-        line("Inside the box: a bulb.", frames=7, color=INK),
+        line("The lid is open.", frames=7, color=INK),
         rect(255, 260, 360, 190, fill=TIN, stroke=TIN_DARK, width=4, radius=12),
         rect(275, 280, 320, 150, fill=NIGHT, radius=8, frames=[2, 7]),
     ]
@@ -100,15 +100,9 @@ def folded_note():
     return clip(labels=labels_at(("a1", 1)), shapes=shapes)
 
 
-def keyhole_target():
-    shapes = target_shapes(80, 70, "Small key")
-    shapes[1]["box"] = [-60, 74, 200, 24]  # the caption wider than the keyhole
-    return clip(shapes=shapes)
-
-
 def build(out):
     clips = {
-        P + "KeyholeTarget": keyhole_target(),
+        P + "KeyholeTarget": target(80, 70, "Small key"),
         P + "OpenEnvelope": clip(shapes=button_shapes(180, 56, "Open it")),
         P + "1": tin_box(),
         P + "2": envelope(),
