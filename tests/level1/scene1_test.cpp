@@ -48,6 +48,7 @@ using Level1Room1Spots = Level1Room1;
 
 TEST_F(Level1Room1Spots, TheSocketTakesTheSwitchAndClosesByItselfOnce) {
     give(19);
+    EXPECT_EQ(spot(1, 1)->child("m1_2")->currentLabel(), "a1");
     const ClipRef socket = open(1, 1);
     select(19);
     tap(socket->child("hitMc"));
@@ -57,6 +58,8 @@ TEST_F(Level1Room1Spots, TheSocketTakesTheSwitchAndClosesByItselfOnce) {
     settle();
     EXPECT_TRUE(flag(7));
     EXPECT_EQ(spot(1, 1)->currentFrame(), 1);
+    // The room shows the socket done, as the spot no longer opens.
+    EXPECT_EQ(spot(1, 1)->child("m1_2")->currentLabel(), "a2");
     EXPECT_EQ(level().GME_TOPCOUNT, 0);
     EXPECT_FALSE(lc("DownBtn")->visible());
     EXPECT_FALSE(stage.inputLocked());
