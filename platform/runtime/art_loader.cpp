@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -35,10 +36,33 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Keys = std::vector<std::string_view>;
 
+// What art can sensibly say. Anything past these is a garbled or hostile file, and taking it
+// would cost the stage, the renderer or the loader itself without end; each is far beyond what a
+// 960 x 640 stage can use.
+
 // Every clip on stage keeps a slot per frame: a garbled frame count must not ask for gigabytes.
 constexpr int kMaxFrames = 10000;
 // Lists inside lists in the free properties; deeper is a garbled file, not art.
 constexpr int kMaxListDepth = 16;
+// [ and { inside each other anywhere in a file. The format's own structure goes 7 deep and the
+// deepest props 22; the parser builds (and copies) values by recursion, so this is what keeps
+// its stack in bounds.
+constexpr int kMaxJsonDepth = 32;
+// A file is read whole and parsed into memory several times its size.
+constexpr std::uintmax_t kMaxFileBytes = 8u << 20;
+// Positions, box sizes, radii and widths, in the clip's own units.
+constexpr double kMaxCoordinate = 100000;
+constexpr double kMaxScale = 1000;
+constexpr double kMaxRotation = 360;
+constexpr double kMaxTextSize = 1000;
+// Bytes of a caption or of a text field's first text: a line is rendered as one picture.
+constexpr std::size_t kMaxTextBytes = 10000;
+constexpr std::size_t kMaxPolygonPoints = 10000;
+// Clips inside clips: the stage builds, draws and hit-tests the tree by recursion.
+constexpr int kMaxClipDepth = 64;
+// The clips, text fields and shapes one clip brings on stage, those of every frame counted and
+// its children's with them: a few lines of art could otherwise ask for billions.
+constexpr std::int64_t kMaxParts = 1000000;
 
 // ---------------------------------------------------------------------------------------------
 // Faults and their wording
@@ -155,14 +179,33 @@ double readNumber(const Json& v, const std::string& at) {
     return d;
 }
 
-double readAtLeastZero(const Json& v, const std::string& at) {
+// A number of at most `limit` either way.
+double readWithin(const Json& v, const std::string& at, double limit) {
     const double d = readNumber(v, at);
+    if (std::abs(d) > limit) {
+        fail(at, "must be from " + number(-limit) + " to " + number(limit) + found(v));
+    }
+    return d;
+}
+
+double readCoordinate(const Json& v, const std::string& at) {
+    return readWithin(v, at, kMaxCoordinate);
+}
+
+double readAtMost(const Json& v, const std::string& at, double limit) {
+    const double d = readNumber(v, at);
+    if (d > limit) fail(at, "must be at most " + number(limit) + found(v));
+    return d;
+}
+
+double readAtLeastZero(const Json& v, const std::string& at) {
+    const double d = readAtMost(v, at, kMaxCoordinate);
     if (d < 0) fail(at, "must not be negative" + found(v));
     return d;
 }
 
-double readPositive(const Json& v, const std::string& at) {
-    const double d = readNumber(v, at);
+double readPositive(const Json& v, const std::string& at, double limit) {
+    const double d = readAtMost(v, at, limit);
     if (d <= 0) fail(at, "must be more than 0" + found(v));
     return d;
 }
@@ -219,6 +262,16 @@ std::string readText(const Json& v, const std::string& at) {
     return v.get<std::string>();
 }
 
+// A text the renderer draws.
+std::string readShownText(const Json& v, const std::string& at) {
+    std::string s = readText(v, at);
+    if (s.size() > kMaxTextBytes) {
+        fail(at, "is longer than " + std::to_string(kMaxTextBytes) + " bytes (found " +
+                     std::to_string(s.size()) + ")");
+    }
+    return s;
+}
+
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -255,16 +308,22 @@ struct Box {
 // [x, y, w, h]
 Box readBox(const Json& v, const std::string& at) {
     if (!v.is_array() || v.size() != 4) fail(at, "must be [x, y, w, h]" + found(v));
-    const Box b{readNumber(v[0], element(at, 0)), readNumber(v[1], element(at, 1)),
+    const Box b{readCoordinate(v[0], element(at, 0)), readCoordinate(v[1], element(at, 1)),
                 readNumber(v[2], element(at, 2)), readNumber(v[3], element(at, 3))};
     if (b.w < 0) fail(element(at, 2), "the width must not be negative");
     if (b.h < 0) fail(element(at, 3), "the height must not be negative");
+    // Checked on the numbers already read: the paths of every box's numbers cost the loader.
+    for (const auto& [size, i] : {std::pair{b.w, 2}, {b.h, 3}}) {
+        if (size > kMaxCoordinate) {
+            fail(element(at, i), "must be at most " + number(kMaxCoordinate) + found(v[i]));
+        }
+    }
     return b;
 }
 
 Point readPoint(const Json& v, const std::string& at) {
     if (!v.is_array() || v.size() != 2) fail(at, "must be a point [x, y]" + found(v));
-    return {readNumber(v[0], element(at, 0)), readNumber(v[1], element(at, 1))};
+    return {readCoordinate(v[0], element(at, 0)), readCoordinate(v[1], element(at, 1))};
 }
 
 template <class Read>
@@ -326,18 +385,25 @@ void readFrameShape(Shape& s, const Json& v, const std::string& at) {
 
 void readPolygon(Shape& s, const Json& v, const std::string& at) {
     const std::string where = member(at, "polygon");
-    forEachElement(v.at("polygon"), where, [&](const Json& e, const std::string& pointAt) {
+    const Json& points = v.at("polygon");
+    if (points.is_array() && points.size() > kMaxPolygonPoints) {
+        fail(where, "a polygon has at most " + std::to_string(kMaxPolygonPoints) +
+                        " points (found " + std::to_string(points.size()) + ")");
+    }
+    forEachElement(points, where, [&](const Json& e, const std::string& pointAt) {
         s.points.push_back(readPoint(e, pointAt));
     });
     if (s.points.size() < 3) fail(where, "a polygon needs at least 3 points");
 }
 
 void readCaption(Shape& s, const Json& v, const std::string& at) {
-    s.text = readText(v.at("caption"), member(at, "caption"));
+    s.text = readShownText(v.at("caption"), member(at, "caption"));
     const Json* box = find(v, "box");
     if (!box) fail(member(at, "box"), "a caption needs a box [x, y, w, h]");
     setBox(s, readBox(*box, member(at, "box")));
-    if (const Json* e = find(v, "size")) s.size = readPositive(*e, member(at, "size"));
+    if (const Json* e = find(v, "size")) {
+        s.size = readPositive(*e, member(at, "size"), kMaxTextSize);
+    }
     if (const Json* e = find(v, "color")) s.color = readColor(*e, member(at, "color"));
     if (const Json* e = find(v, "align")) s.align = readAlign(*e, member(at, "align"));
     if (const Json* e = find(v, "bold")) s.bold = readBool(*e, member(at, "bold"));
@@ -403,22 +469,24 @@ TextFieldDef readTextField(const Json& v, const std::string& at) {
     TextFieldDef t;
     if (const Json* e = find(v, "w")) t.w = readAtLeastZero(*e, member(at, "w"));
     if (const Json* e = find(v, "h")) t.h = readAtLeastZero(*e, member(at, "h"));
-    if (const Json* e = find(v, "size")) t.size = readPositive(*e, member(at, "size"));
+    if (const Json* e = find(v, "size")) {
+        t.size = readPositive(*e, member(at, "size"), kMaxTextSize);
+    }
     if (const Json* e = find(v, "color")) t.color = readColor(*e, member(at, "color"));
     if (const Json* e = find(v, "align")) t.align = readAlign(*e, member(at, "align"));
     if (const Json* e = find(v, "bold")) t.bold = readBool(*e, member(at, "bold"));
-    if (const Json* e = find(v, "value")) t.text = readText(*e, member(at, "value"));
+    if (const Json* e = find(v, "value")) t.text = readShownText(*e, member(at, "value"));
     return t;
 }
 
 void readScale(Placement& p, const Json& v, const std::string& at) {
     if (v.is_array() && v.size() == 2) {
-        p.scaleX = readNumber(v[0], element(at, 0));
-        p.scaleY = readNumber(v[1], element(at, 1));
+        p.scaleX = readWithin(v[0], element(at, 0), kMaxScale);
+        p.scaleY = readWithin(v[1], element(at, 1), kMaxScale);
         return;
     }
     if (!v.is_number()) fail(at, "must be a number or [sx, sy]" + found(v));
-    p.scaleX = p.scaleY = readNumber(v, at);
+    p.scaleX = p.scaleY = readWithin(v, at, kMaxScale);
 }
 
 std::map<std::string, Value> readProps(const Json& v, const std::string& at) {
@@ -449,10 +517,12 @@ Placement readPlacement(const Json& v, const std::string& at, int frames) {
     }
     if (const Json* e = find(v, "name")) p.name = readText(*e, member(at, "name"));
     if (const Json* e = find(v, "frames")) p.span = readSpan(*e, member(at, "frames"), frames);
-    static const std::pair<std::string_view, double Placement::*> kNumbers[] = {
-        {"x", &Placement::x}, {"y", &Placement::y}, {"rotation", &Placement::rotation}};
-    for (const auto& [key, field] : kNumbers) {
-        if (const Json* e = find(v, key)) p.*field = readNumber(*e, member(at, key));
+    static const std::tuple<std::string_view, double Placement::*, double> kNumbers[] = {
+        {"x", &Placement::x, kMaxCoordinate},
+        {"y", &Placement::y, kMaxCoordinate},
+        {"rotation", &Placement::rotation, kMaxRotation}};
+    for (const auto& [key, field, limit] : kNumbers) {
+        if (const Json* e = find(v, key)) p.*field = readWithin(*e, member(at, key), limit);
     }
     if (const Json* e = find(v, "scale")) readScale(p, *e, member(at, "scale"));
     if (const Json* e = find(v, "visible")) p.visible = readBool(*e, member(at, "visible"));
@@ -659,6 +729,12 @@ class DuplicateKeyWatch {
     }
     // The way to the first key given twice, if any.
     const std::optional<std::vector<PathStep>>& duplicate() const { return duplicate_; }
+    // The way to the value that has just begun.
+    std::vector<PathStep> path() const {
+        std::vector<PathStep> out;
+        for (std::size_t i = 0; i + 1 < levels_.size(); ++i) out.push_back(levels_[i].step);
+        return out;
+    }
 
   private:
     struct Level {
@@ -739,14 +815,51 @@ int lineOfNumber(std::string_view text, const std::string& what) {
            1;
 }
 
+// Thrown from inside the parse as a value opens too deep, before anything that deep is built.
+struct TooDeep {};
+
+// The line of the first [ or { that opens deeper than kMaxJsonDepth, in text that is valid JSON
+// up to there.
+int lineOfTooDeep(std::string_view text) {
+    int line = 1, depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n') {
+            ++line;
+        } else if (c == '"') {
+            i = closingQuote(text, i);
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth) return line;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return 0;
+}
+
+ArtError tooDeepError(const std::string& file, std::string_view text, std::vector<PathStep> path) {
+    // The field is the way down to the last key: the lists under it are what nest.
+    while (!path.empty() && path.back().index) path.pop_back();
+    const bool inClip = path.size() >= 2 && !path[0].index && path[0].text == "clips";
+    const auto from = path.begin() + (inClip ? 2 : 0);
+    return {file, lineOfTooDeep(text), inClip ? path[1].text : "", joinPath(from, path.end()),
+            "values nest too deeply: more than " + std::to_string(kMaxJsonDepth) +
+                " lists and objects inside each other"};
+}
+
 Json parseJson(const std::string& file, std::string_view text, DuplicateKeyWatch& watch) {
-    const Json::parser_callback_t callback = [&watch](int, Json::parse_event_t event,
+    const Json::parser_callback_t callback = [&watch](int depth, Json::parse_event_t event,
                                                       Json& parsed) {
         watch.see(event, parsed);
+        const bool opens =
+            event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        if (opens && depth >= kMaxJsonDepth) throw TooDeep{};
         return true;
     };
     try {
         return Json::parse(text.begin(), text.end(), callback);
+    } catch (const TooDeep&) {
+        throw tooDeepError(file, text, watch.path());
     } catch (const Json::parse_error& e) {
         const auto [line, column] = lineAndColumn(text, e.byte);
         throw ArtError{
@@ -801,7 +914,14 @@ void readTop(const Json& doc, FileArt& art) {
     if (const Json* c = find(doc, "clips")) readClips(*c, art);
 }
 
+ArtError tooLargeError(const std::string& file, std::uintmax_t bytes) {
+    return {file, 1, "", "",
+            "is " + std::to_string(bytes) + " bytes: an art file holds at most " +
+                std::to_string(kMaxFileBytes)};
+}
+
 FileArt readFile(const std::string& file, std::string_view text) {
+    if (text.size() > kMaxFileBytes) throw tooLargeError(file, text.size());
     FileArt art;
     art.file = file;
     DuplicateKeyWatch watch;
@@ -891,12 +1011,54 @@ void resolveChildren(Assembly& a) {
     }
 }
 
-// A clip that contains itself, directly or through others, would be created without end.
-void checkNoLoops(const Assembly& a) {
+// What a clip brings on stage, found once all its children are known.
+struct Reach {
+    int depth = 1;           // clips inside clips, itself included
+    std::int64_t parts = 1;  // clips, text fields and shapes, itself included
+};
+
+// Checks the finished clip against the bounds, given what each of its children brings.
+Reach reachOf(const Assembly& a, std::size_t clip,
+              const std::unordered_map<const ClipDef*, std::size_t>& indexOf,
+              const std::vector<Reach>& reaches) {
+    const ClipDef& def = *a.defs[clip];
+    const auto refuse = [&](std::string field, std::string message) {
+        throw ArtError{a.origins[clip].file, a.origins[clip].line, def.name, std::move(field),
+                       std::move(message)};
+    };
+    const auto tooMany = [] {
+        return "brings more than " + std::to_string(kMaxParts) +
+               " clips, text fields and shapes on stage (those of all its frames and of its "
+               "children counted)";
+    };
+    Reach r;
+    r.parts += static_cast<std::int64_t>(def.shapes.size());
+    if (r.parts > kMaxParts) refuse("shapes", tooMany());
+    for (std::size_t k = 0; k < def.children.size(); ++k) {
+        const auto child = indexOf.find(def.children[k].def);
+        const Reach c = child == indexOf.end() ? Reach{} : reaches[child->second];
+        // Both stay within their bounds below, so neither sum can overflow.
+        r.parts += c.parts;
+        if (child != indexOf.end()) r.depth = std::max(r.depth, c.depth + 1);
+        const auto field = [k] { return member(element("children", k), "clip"); };
+        if (r.depth > kMaxClipDepth) {
+            refuse(field(),
+                   "clips inside clips nest more than " + std::to_string(kMaxClipDepth) + " deep");
+        }
+        if (r.parts > kMaxParts) refuse(field(), tooMany());
+    }
+    return r;
+}
+
+// A clip that contains itself, directly or through others, would be created without end; one
+// nested too deep or bringing too much on stage, at a cost without bound. The walk keeps its own
+// stack, whatever the art.
+void checkClipTree(const Assembly& a) {
     std::unordered_map<const ClipDef*, std::size_t> indexOf;
     for (std::size_t i = 0; i < a.defs.size(); ++i) indexOf[a.defs[i]] = i;
     enum class Mark { New, Open, Done };
     std::vector<Mark> marks(a.defs.size(), Mark::New);
+    std::vector<Reach> reaches(a.defs.size());
     struct Visit {
         std::size_t clip;
         std::size_t child;  // the next child to look into
@@ -909,6 +1071,7 @@ void checkNoLoops(const Assembly& a) {
             const Visit at = stack.back();
             const std::vector<Placement>& children = a.defs[at.clip]->children;
             if (at.child == children.size()) {
+                reaches[at.clip] = reachOf(a, at.clip, indexOf, reaches);
                 marks[at.clip] = Mark::Done;
                 stack.pop_back();
                 continue;
@@ -943,7 +1106,7 @@ std::unique_ptr<Library> assemble(const std::vector<Source>& sources) {
     addClips(files, a);
     setRoot(files, a);
     resolveChildren(a);
-    checkNoLoops(a);
+    checkClipTree(a);
     return std::move(a.library);
 }
 
@@ -969,6 +1132,10 @@ std::string readFileText(const std::filesystem::path& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         throw ArtError{path.string(), 0, "", "", "is not a file that can be read"};
+    }
+    // Refused unread: a huge file would cost its size in memory before any check.
+    if (const auto bytes = std::filesystem::file_size(path, ec); !ec && bytes > kMaxFileBytes) {
+        throw tooLargeError(path.string(), bytes);
     }
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;

@@ -4,9 +4,10 @@
 // Everything is checked before a Library is handed out: a file that does not parse, a key the
 // format does not know, a value of the wrong kind, a span outside its clip's frames, a symbol
 // that is unknown, defined twice or contains itself, two same-named children that can be on
-// stage together, a root named in no file or in two. The first fault found is reported, with
-// the file, the line, the clip and the field, so the program can stop with a message an artist
-// can act on. None of these calls throws, whatever the input.
+// stage together, a root named in no file or in two, a number, size or depth past the format's
+// bounds (so that no file can make the loader, the stage or the renderer work without end). The
+// first fault found is reported, with the file, the line, the clip and the field, so the program
+// can stop with a message an artist can act on. None of these calls throws, whatever the input.
 
 #include <filesystem>
 #include <memory>

@@ -269,6 +269,120 @@ std::vector<BadArt> badFiles() {
     };
 }
 
+// n lists inside each other around a 1.
+std::string nestedLists(int n) {
+    return std::string(static_cast<std::size_t>(n), '[') + "1" +
+           std::string(static_cast<std::size_t>(n), ']');
+}
+
+// A polygon of n points, as JSON.
+std::string polygonOf(int n) {
+    std::string points;
+    for (int i = 0; i < n; ++i) points += (i ? ", [" : "[") + std::to_string(i % 7) + ", 0]";
+    return "[" + points + "]";
+}
+
+// Clips C0 > C1 > ... > C<n-1>, each inside the one before, from line 2 on; `inner` is the last
+// one's body.
+std::string clipChain(int n, const std::string& placement, const std::string& inner) {
+    std::string text = "{\"root\": \"C0\", \"clips\": {\n";
+    for (int i = 0; i + 1 < n; ++i) {
+        text += "\"C" + std::to_string(i) + "\": {\"children\": [{\"clip\": \"C" +
+                std::to_string(i + 1) + "\"" + placement + "}]},\n";
+    }
+    return text + "\"C" + std::to_string(n - 1) + "\": " + inner + "\n}}\n";
+}
+
+// Sizes, numbers and depths beyond what the stage could show or the loader should build.
+std::vector<BadArt> outOfBounds() {
+    const std::string child = R"({"children": [{"clip": "Other", )";
+    const std::string deep(50000, '[');
+    std::string listsPastProps = "children[0].props.k";
+    for (int i = 0; i < 16; ++i) listsPastProps += "[0]";
+    // Each P<i> holds ten of P<i+1>: P1 brings 111111 parts on stage, P0 ten times that.
+    std::string fanOut = "{\"root\": \"P0\", \"clips\": {\n";
+    for (int i = 0; i < 6; ++i) {
+        fanOut += "\"P" + std::to_string(i) + "\": {\"children\": [";
+        for (int k = 0; k < 10; ++k)
+            fanOut += (k ? ", " : "") + ("{\"clip\": \"P" + std::to_string(i + 1) + "\"}");
+        fanOut += "]},\n";
+    }
+    fanOut += "\"P6\": {}}}";
+    std::string deepObjects, keysOfDeepObjects = "a";
+    for (int i = 0; i < 50000; ++i) deepObjects += R"("a": {)";
+    for (int i = 1; i < 32; ++i) keysOfDeepObjects += ".a";
+    std::string tooLarge = R"({"root": "A", "clips": {"A": {}}})";
+    tooLarge.resize((8u << 20) + 1, ' ');
+    return {
+        badClip("PositionFarOff", child + R"("x": 1e12}]})", "children[0].x",
+                "must be from -100000 to 100000 (found 1000000000000.0)"),
+        badClip("ScaleHuge", child + R"("scale": 1e12}]})", "children[0].scale",
+                "must be from -1000 to 1000"),
+        badClip("ScaleHugeOneWay", child + R"("scale": [1, -1e300]}]})", "children[0].scale[1]",
+                "must be from -1000 to 1000 (found -1e+300)"),
+        badClip("RotationPastATurn", child + R"("rotation": 361}]})", "children[0].rotation",
+                "must be from -360 to 360"),
+        badClip("BoxFarOff", R"({"shapes": [{"rect": [0, -100001, 1, 1]}]})", "shapes[0].rect[1]",
+                "must be from -100000 to 100000"),
+        badClip("BoxTooWide", R"({"shapes": [{"ellipse": [0, 0, 1e12, 1]}]})",
+                "shapes[0].ellipse[2]", "must be at most 100000"),
+        badClip("PointFarOff", R"({"shapes": [{"polygon": [[0, 0], [1, 1], [0, 1e300]]}]})",
+                "shapes[0].polygon[2][1]", "must be from -100000 to 100000"),
+        badClip("PolygonOfTooManyPoints", R"({"shapes": [{"polygon": )" + polygonOf(10001) + "}]}",
+                "shapes[0].polygon", "at most 10000 points (found 10001)"),
+        badClip("RadiusHuge", R"({"shapes": [{"rect": [0, 0, 1, 1], "radius": 1e12}]})",
+                "shapes[0].radius", "must be at most 100000"),
+        badClip("StrokeHuge", R"({"shapes": [{"rect": [0, 0, 1, 1], "strokeWidth": 1e9}]})",
+                "shapes[0].strokeWidth", "must be at most 100000"),
+        badClip("CaptionSizeHuge",
+                R"({"shapes": [{"caption": "a", "box": [0, 0, 1, 1], "size": 1e12}]})",
+                "shapes[0].size", "must be at most 1000"),
+        badClip("CaptionTooLong",
+                R"({"shapes": [{"caption": ")" + std::string(10001, 'a') +
+                    R"(", "box": [0, 0, 1, 1]}]})",
+                "shapes[0].caption", "longer than 10000 bytes (found 10001)"),
+        badClip("TextFieldTooWide", R"({"children": [{"text": {"w": 1e12}}]})",
+                "children[0].text.w", "must be at most 100000"),
+        badClip("TextFieldSizeHuge", R"({"children": [{"text": {"size": 1001}}]})",
+                "children[0].text.size", "must be at most 1000"),
+        badClip("TextFieldValueTooLong",
+                R"({"children": [{"text": {"value": ")" + std::string(10001, 'a') + R"("}}]})",
+                "children[0].text.value", "longer than 10000 bytes"),
+        // 26 lists in the props take the file to 32 levels, the most it may have: the props'
+        // own bound refuses them. One more and the parse itself stops.
+        badClip("ListsNestPastTheProps", child + R"("props": {"k": )" + nestedLists(26) + "}}]}",
+                listsPastProps, "lists nest too deeply"),
+        badClip("ValuesNestPastTheFile", child + R"("props": {"k": )" + nestedLists(27) + "}}]}",
+                "children[0].props.k", "values nest too deeply"),
+        badClip("DeepListInProps",
+                child + R"("props": {"k": )" + deep + std::string(50000, ']') +
+                    R"(, "b": 1}, "x": 1, "y": 2}]})",
+                "children[0].props.k", "values nest too deeply"),
+        badClip("DeepListInShapes", R"({"shapes": )" + deep, "shapes", "values nest too deeply"),
+        {"DeepListOnALaterLine",
+         {{"a.json",
+           "{\"root\": \"A\", \"clips\": {\n\"A\": {\"children\": [{\"clip\": \"A\",\n"
+           "\"props\": {\"k\": " +
+               deep + "\n"}},
+         {"a.json", 3, "A", "children[0].props.k", "values nest too deeply"}},
+        {"DeepListAtTheTop",
+         {{"a.json", "{\"clips\": {},\n\"root\": " + deep}},
+         {"a.json", 2, "", "root", "values nest too deeply"}},
+        {"DeepObjectsAtTheTop",
+         {{"a.json", "{\n\n" + deepObjects}},
+         {"a.json", 3, "", keysOfDeepObjects, "values nest too deeply"}},
+        {"ClipsNestTooDeep",
+         {{"a.json", clipChain(65, "", "{}")}},
+         {"a.json", 2, "C0", "children[0].clip", "clips inside clips nest more than 64 deep"}},
+        {"TooManyPartsOnStage",
+         {{"a.json", fanOut}},
+         {"a.json", 2, "P0", "children[9].clip", "brings more than 1000000 clips"}},
+        {"FileTooLarge",
+         {{"a.json", tooLarge}},
+         {"a.json", 1, "", "", "is 8388609 bytes: an art file holds at most 8388608"}},
+    };
+}
+
 class BadArtTest : public ::testing::TestWithParam<BadArt> {
   protected:
     void SetUp() override { Diagnostics::reset(); }
@@ -294,6 +408,7 @@ std::string caseName(const ::testing::TestParamInfo<BadArt>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Clips, BadArtTest, ::testing::ValuesIn(badClips()), caseName);
 INSTANTIATE_TEST_SUITE_P(Files, BadArtTest, ::testing::ValuesIn(badFiles()), caseName);
+INSTANTIATE_TEST_SUITE_P(Bounds, BadArtTest, ::testing::ValuesIn(outOfBounds()), caseName);
 
 TEST_F(ArtLoaderTest, ErrorTextLeavesOutEmptyParts) {
     const std::pair<ArtError, std::string> cases[] = {
@@ -523,6 +638,14 @@ TEST_F(ArtFolderTest, FolderProblemsAreErrors) {
     EXPECT_EQ(unreadable.error->file, (dir_ / "gone.json").string());
 }
 
+TEST_F(ArtFolderTest, AnOversizedFileIsRefusedBeforeItIsRead) {
+    write("a.json", std::string((8u << 20) + 1, '['));
+    const ArtLoad load = loadArt(dir_);
+    ASSERT_TRUE(load.error);
+    EXPECT_EQ(load.error->text(), (dir_ / "a.json").string() +
+                                      ":1: is 8388609 bytes: an art file holds at most 8388608");
+}
+
 TEST_F(ArtLoaderTest, TheGameArtLoads) {
     const auto assets = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "assets";
     const ArtLoad load = loadArt(assets);
@@ -627,6 +750,30 @@ TEST_F(ArtLoaderTest, DeepNestingIsAnswered) {
     for (int i = 0; i < 100000; ++i) deepObject += "{\"a\":";
     expectOneAnswer(parseArt(deepObject, "deep.json"));
     expectOneAnswer(parseArt(std::string(100000, '['), "deep.json"));
+}
+
+// Every bound takes in the value at it: art at all of them at once loads and goes on stage.
+TEST_F(ArtLoaderTest, ArtAtTheBoundsLoads) {
+    const std::string text(10000, 'a');
+    const std::string shapes =
+        R"([{"rect": [-100000, 100000, 100000, 100000], "radius": 100000, "strokeWidth": 100000},
+            {"caption": ")" +
+        text + R"(", "box": [0, 0, 100000, 0], "size": 1000}, {"polygon": )" + polygonOf(10000) +
+        "}]";
+    const std::string field =
+        R"({"w": 100000, "h": 100000, "size": 1000, "value": ")" + text + "\"}";
+    const std::string inner = R"({"shapes": )" + shapes + R"(, "children": [{"text": )" + field +
+                              R"(, "props": {"k": )" + nestedLists(16) + "}}]}";
+    const ArtLoad load = parseArt(
+        clipChain(64, R"(, "x": -100000, "y": 100000, "rotation": -360, "scale": [1000, -1000])",
+                  inner),
+        "bounds.json");
+    ASSERT_TRUE(load.library) << describe(load);
+    const ClipDef* last = load.library->find("C63");
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->shapes[2].points.size(), 10000u);
+    EXPECT_EQ(load.library->find("C0")->children[0].scaleY, -1000);
+    expectOneAnswer(load);
 }
 
 }  // namespace
