@@ -18,6 +18,13 @@ namespace replay {
 
 using Record = std::map<std::string, platform::Value, std::less<>>;
 
+// What the monkey found wrong after an event, and, when the game can say it in the replay
+// language, a check that held before that event and fails after it.
+struct Violation {
+    std::string what;
+    std::string check;
+};
+
 class Game {
   public:
     virtual ~Game() = default;
@@ -26,15 +33,32 @@ class Game {
     virtual std::optional<Record> levelRecord() const { return std::nullopt; }
     // The app quits as the exit dialog's Yes would: every level object saves, then quit.
     virtual void quitSaving() {}
-    // Brings the game to the level select page / into level k, as a player would; false when
-    // the game cannot (the monkey then starts wherever the game stands).
-    virtual bool goToLevelSelect() { return false; }
-    virtual bool enterLevel(int k) {
+    // The next command (in the replay language) that brings the game from where it stands to
+    // where random play starts: level k's game screen, continued when its start page offers
+    // Continue, or the level select page for k = 0. nullopt once there, or when the game
+    // cannot get there. The monkey runs these as a script of its own, so a run can be replayed.
+    virtual std::optional<std::string> stepToStart(int k) {
         (void)k;
-        return false;
+        return std::nullopt;
     }
-    // Violations of the game's own invariants, checked by the monkey after every event.
+    // The level on the game screen, 0 when none.
+    virtual int levelInPlay() const { return 0; }
+    // How much more (or less) often than an ordinary one an armed clip is tapped by the monkey,
+    // in a run that keeps to level `level` (0: to none): the buttons that throw the run's
+    // progress away (New over a saved game, leaving the level, quitting) are worth little.
+    // 1 by default; 0 never.
+    virtual double tapWeight(const platform::ClipRef& clip, int level) const {
+        (void)clip;
+        (void)level;
+        return 1;
+    }
+    // Violations of the game's own invariants, checked by the monkey after every event: what
+    // must hold at any moment ...
     virtual std::vector<std::string> invariantViolations() const { return {}; }
+    // ... and what must hold from one event to the next (flags never cleared within a game,
+    // every record written since the last call loads). The first call of a game only takes
+    // note of where it stands.
+    virtual std::vector<Violation> changeViolations() { return {}; }
 };
 
 // Creates the game's application object on the stage's root clip, as the app's start does.

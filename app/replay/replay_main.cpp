@@ -1,8 +1,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +25,8 @@ constexpr const char* kUsage =
     "usage: roomescape-replay [--data-dir DIR] [--ads absent|unserved|empty|filled]\n"
     "                         [--network up|down] [--screenshots DIR] [--art DIR] SCRIPT...\n"
     "       roomescape-replay [--data-dir DIR] [--art DIR] --monkey EVENTS [--seed N] [--level "
-    "K]\n";
+    "K]\n"
+    "                         [SCRIPT...]\n";
 
 int usageError(const std::string& what) {
     std::cerr << "roomescape-replay: " << what << '\n' << kUsage;
@@ -40,6 +44,7 @@ bool parseCount(const char* s, long long min, long long* out) {
 
 struct Args {
     Options options;
+    std::vector<std::string> replayOptions;  // the options that shape a run, to run it again
     std::string artDir;
     std::vector<std::string> scripts;
     long long monkeyEvents = -1;
@@ -60,6 +65,10 @@ int parseArgs(int argc, char** argv, Args& a) {
             arg == "--art" || arg == "--monkey" || arg == "--seed" || arg == "--level") {
             const char* v = value(arg.c_str());
             if (!v) return usageError(arg + " needs a value");
+            if (arg == "--ads" || arg == "--network" || arg == "--art") {
+                a.replayOptions.push_back(arg);
+                a.replayOptions.push_back(v);
+            }
             if (arg == "--data-dir")
                 a.options.dataDir = v;
             else if (arg == "--screenshots")
@@ -90,10 +99,23 @@ int parseArgs(int argc, char** argv, Args& a) {
             a.scripts.push_back(arg);
         }
     }
-    if (a.monkeyEvents >= 0 && !a.scripts.empty()) return usageError("--monkey takes no scripts");
     if (a.monkeyEvents < 0 && a.scripts.empty()) return usageError("no script given");
     if (a.monkeyEvents < 0 && (a.level != 0)) return usageError("--level goes with --monkey");
     return 0;
+}
+
+// The slot files of a data folder (NAME.json, and what was kept aside), by file name.
+std::map<std::string, std::string> slotFiles(const std::string& dir) {
+    std::map<std::string, std::string> out;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.empty() || name[0] == '.' || e.path().extension() != ".json") continue;
+        if (!e.is_regular_file(ec)) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        out[name] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return out;
 }
 
 }  // namespace
@@ -130,37 +152,54 @@ int replayMain(int argc, char** argv, const GameBuild& build) {
         scripts.push_back(std::move(s));
     }
 
+    const bool monkey = args.monkeyEvents >= 0;
+    MonkeyPlan plan;
+    if (monkey) {
+        plan.events = static_cast<std::uint64_t>(args.monkeyEvents);
+        plan.seed = static_cast<std::uint64_t>(args.seed);
+        plan.level = static_cast<int>(args.level);
+        // After scripts, random play starts where they leave the game, unless a level is named.
+        plan.enter = args.scripts.empty() || args.level > 0;
+        plan.program = argv[0];
+        plan.options = args.replayOptions;
+        plan.ownDataDir = args.options.dataDir.empty();
+        if (!plan.ownDataDir) plan.dataFiles = slotFiles(args.options.dataDir);
+    }
+
     Session session(*art.library, args.options, build.factory);
-    int passed = 0, failed = 0;
-    if (args.monkeyEvents >= 0) {
-        const MonkeyResult r = runMonkey(session, static_cast<std::uint64_t>(args.monkeyEvents),
-                                         static_cast<std::uint64_t>(args.seed),
-                                         static_cast<int>(args.level), std::cout);
-        passed = r.passed;
-        failed = r.failed;
-    } else {
-        Runner runner(session, std::cout);
-        for (std::size_t i = 0; i < scripts.size(); ++i) {
-            runner.beginScript();
-            if (args.scripts[i] == "-") {
-                std::string text;
-                int line = 0;
-                while (std::getline(std::cin, text)) {
-                    std::optional<ParseError> error;
-                    auto c = parseLine(text, "-", ++line, error);
-                    if (error) {
-                        std::cerr << error->text() << '\n';
-                        return 2;
-                    }
-                    if (c) runner.run(*c);
-                    std::cout.flush();
+    Runner runner(session, std::cout);
+    for (std::size_t i = 0; i < scripts.size(); ++i) {
+        runner.beginScript();
+        if (monkey) plan.prefix.push_back("base /");
+        if (args.scripts[i] == "-") {
+            std::string text;
+            int line = 0;
+            while (std::getline(std::cin, text)) {
+                std::optional<ParseError> error;
+                auto c = parseLine(text, "-", ++line, error);
+                if (error) {
+                    std::cerr << error->text() << '\n';
+                    return 2;
                 }
-                continue;
+                if (c) {
+                    runner.run(*c);
+                    if (monkey) plan.prefix.push_back(c->source);
+                }
+                std::cout.flush();
             }
-            for (const Command& c : scripts[i].commands) runner.run(c);
+            continue;
         }
-        passed = runner.passed();
-        failed = runner.failed();
+        for (const Command& c : scripts[i].commands) {
+            runner.run(c);
+            if (monkey) plan.prefix.push_back(c.source);
+        }
+    }
+    int passed = runner.passed(), failed = runner.failed();
+    if (monkey) {
+        const MonkeyResult r = runMonkey(session, runner, plan, std::cout);
+        // The monkey's own way in counts its checks as a script's do.
+        passed = runner.passed() + r.passed;
+        failed = runner.failed() + r.failed;
     }
 
     const auto wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -158,19 +158,22 @@ void Runner::input(const Command& c) {
         session_.restart();
         return;
     }
-    const bool onClip =
-        verb == "press" || verb == "release" || (verb == "tap" && c.words.size() == 2);
+    const bool onPoint =
+        (verb == "tap" || verb == "press" || verb == "release") && c.words.size() == 3;
+    const bool onClip = (verb == "tap" || verb == "press" || verb == "release") && !onPoint;
     if (session_.quit()) {
         // Nothing of the app runs any more; input to a clip is a failed check.
         if (onClip) fail(c, "a running app", "the app has quit");
         return;
     }
-    if (verb == "tap" && c.words.size() == 3) {
+    if (onPoint) {
+        // A stage point is never a check: the pointer goes where it is told, as a finger would
+        // (a press while it is down lets it up first, a release while it is up does nothing).
         const Point p{static_cast<double>(toInt(c.words[1])),
                       static_cast<double>(toInt(c.words[2]))};
-        if (stage.pointerIsDown()) stage.pointerUp(p);
-        stage.pointerDown(p);
-        stage.pointerUp(p);
+        if (verb != "release" && stage.pointerIsDown()) stage.pointerUp(p);
+        if (verb != "release") stage.pointerDown(p);
+        if (verb != "press" && stage.pointerIsDown()) stage.pointerUp(p);
     } else if (verb == "tap" || verb == "press" || verb == "release") {
         const bool down = stage.pointerIsDown();
         if ((verb == "tap" || verb == "press") && down) {

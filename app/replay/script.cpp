@@ -66,8 +66,8 @@ bool isNumber(const std::string& s, bool allowNegative) {
 const std::map<std::string, std::vector<std::vector<std::string>>>& grammar() {
     static const std::map<std::string, std::vector<std::vector<std::string>>> g = {
         {"tap", {{"P"}, {"X", "X"}}},
-        {"press", {{"P"}}},
-        {"release", {{"P"}}},
+        {"press", {{"P"}, {"X", "X"}}},
+        {"release", {{"P"}, {"X", "X"}}},
         {"key", {{"back"}, {"menu"}, {"search"}}},
         {"app", {{"deactivate"}, {"activate"}}},
         {"network", {{"up"}, {"down"}}},

@@ -1,4 +1,4 @@
-"""Fails when a generated replay script in tests/replay/game is not what
+"""Fails when a generated replay script in tests/replay/game or tests/replay/monkey is not what
 tools/replay/write_walkthroughs.py writes now from the routes: one line per such file, exit 1.
 """
 
@@ -16,25 +16,34 @@ def read(path):
         return f.read()
 
 
-def main():
+def stale_in(folder, texts):
+    """What is wrong with the scripts the routes write into `folder` (a path under the repo)."""
     stale = []
     written = set()
+    committed_dir = os.path.join(walkthrough.REPO, folder)
     with tempfile.TemporaryDirectory() as tmp:
         for route in walkthrough.routes().values():
-            for name in walkthrough.write(route, tmp):
+            for name in walkthrough.write(route, tmp, texts):
                 written.add(name)
-                committed = os.path.join(walkthrough.GAME_SCRIPTS, name)
+                committed = os.path.join(committed_dir, name)
                 if not os.path.exists(committed):
-                    stale.append("tests/replay/game/%s is missing" % name)
+                    stale.append("%s/%s is missing" % (folder, name))
                 elif read(committed) != read(os.path.join(tmp, name)):
-                    stale.append("tests/replay/game/%s differs from what the routes give" % name)
+                    stale.append("%s/%s differs from what the routes give" % (folder, name))
     # A script that says it was written by the tool, from a route that no longer writes it.
     mark = ("# Written by " + walkthrough.WRITER).encode()
-    for name in sorted(os.listdir(walkthrough.GAME_SCRIPTS)):
+    names = os.listdir(committed_dir) if os.path.isdir(committed_dir) else []
+    for name in sorted(names):
         if name.endswith(".replay") and name not in written:
             if any(line.startswith(mark) for line in
-                   read(os.path.join(walkthrough.GAME_SCRIPTS, name)).splitlines()):
-                stale.append("tests/replay/game/%s is written by no route" % name)
+                   read(os.path.join(committed_dir, name)).splitlines()):
+                stale.append("%s/%s is written by no route" % (folder, name))
+    return stale
+
+
+def main():
+    stale = (stale_in("tests/replay/game", walkthrough.scripts) +
+             stale_in("tests/replay/monkey", walkthrough.prefixes))
     for line in stale:
         print(line)
     if stale:

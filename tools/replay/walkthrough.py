@@ -11,7 +11,9 @@ and this module turns it into tests/replay/game/level<n>_walkthrough.replay (the
 one go) and level<n>_continue_room<r>.replay for each room r (the same, with the app quit and
 started again in the middle of room r, then Continue). The route marks the places where the
 app may quit with `walk.restart_here(why)`; each continue script quits at the first one it
-reaches in its room, so every room needs at least one.
+reaches in its room, so every room needs at least one. The route also marks, with
+`walk.random_play_here(why)`, one place in each room where the monkey's random play starts: the
+walk up to it is written as tests/replay/monkey/level<n>_room<r>.replay.
 
 The Walk keeps track of the inventory as the game lays it out (newest item on top, the strip
 back at the top after every pick-up), so it scrolls to an item before pressing its slot, as a
@@ -27,6 +29,7 @@ from fractions import Fraction
 TOOL_DIR = os.path.dirname(os.path.realpath(__file__))
 REPO = os.path.dirname(os.path.dirname(TOOL_DIR))
 GAME_SCRIPTS = os.path.join(REPO, "tests", "replay", "game")
+MONKEY_SCRIPTS = os.path.join(REPO, "tests", "replay", "monkey")
 WRITER = "tools/replay/write_walkthroughs.py"
 
 # The arrows in the order the level clip lists them; a walk tries them in this order.
@@ -101,9 +104,14 @@ def corridor(rooms):
     return arrows
 
 
+class Cut(Exception):
+    """The walk stops here: the place it was to be cut at."""
+
+
 class Walk:
-    def __init__(self, level, restart_in_room=None, dialog_in_lock=False):
+    def __init__(self, level, restart_in_room=None, dialog_in_lock=False, cut_in_room=None):
         self.level = level
+        self.cut_in_room = cut_in_room
         self.dialog_in_lock = dialog_in_lock
         self.dialog_opened = False
         self.lines = []
@@ -150,6 +158,13 @@ class Walk:
         # The level clip is a new one: its strip stands at the top.
         self.page = 0
         return True
+
+    def random_play_here(self, why):
+        """Where the monkey's random play in this room starts: a walk to be cut in this room
+        ends at the first of these it reaches there."""
+        if self.cut_in_room == self.room:
+            self.note("random play starts here: " + why)
+            raise Cut()
 
     def dialog_during_wait(self):
         """In the walk that opens the exit dialog during the first dial lock's wait: Back, No,
@@ -359,6 +374,33 @@ def played(route, restart_in_room=None, dialog_in_lock=False):
     return w.lines
 
 
+def cut(route, room):
+    """The walk from New to the route's first `random_play_here` in `room`."""
+    w = Walk(route.LEVEL, cut_in_room=room)
+    try:
+        route.play(w)
+    except Cut:
+        return w.lines
+    raise ValueError("level %d's route marks no place for random play in room %d"
+                     % (route.LEVEL.number, room))
+
+
+def prefixes(route):
+    """[(file name, text)]: one script per room that leaves the level in that room, at the place
+    the route marks for random play there, for the monkey to start from."""
+    n = route.LEVEL.number
+    out = []
+    for room in range(1, route.LEVEL.rooms + 1):
+        header = [
+            "Level %d played from New into room %d, to the place the route marks for random" % (n, room),
+            "play there: where the monkey's run in that room starts.",
+            "Written by %s from tools/replay/level%d/route.py." % (WRITER, n),
+        ]
+        out.append(("level%d_room%d.replay" % (n, room),
+                    "\n".join(["# " + l for l in header] + cut(route, room)) + "\n"))
+    return out
+
+
 def scripts(route):
     """[(file name, text)]: the walkthrough, one continue script per room, and the walkthrough
     with the exit dialog opened and closed in a dial lock's wait."""
@@ -384,10 +426,11 @@ def scripts(route):
             for name, header, lines in out]
 
 
-def write(route, out_dir):
-    """Writes the level's scripts into out_dir; returns their file names."""
+def write(route, out_dir, texts=scripts):
+    """Writes the level's scripts (or its prefixes, with texts=prefixes) into out_dir; returns
+    their file names."""
     names = []
-    for name, text in scripts(route):
+    for name, text in texts(route):
         with open(os.path.join(out_dir, name), "w", newline="\n") as f:
             f.write(text)
         names.append(name)

@@ -3,7 +3,8 @@ route in tools/replay/level<n>/route.py:
 
     python3 tools/replay/write_walkthroughs.py [LEVEL...]
 
-into tests/replay/game, or into the folder REPLAY_OUT names.
+into tests/replay/game, or into the folder REPLAY_OUT names, and the monkey's prefixes (one per
+room) into tests/replay/monkey, or into the folder REPLAY_MONKEY_OUT names.
 """
 
 import os
@@ -24,8 +25,11 @@ def main(argv):
             return 2
         wanted.append(int(arg))
     out_dir = os.environ.get("REPLAY_OUT", walkthrough.GAME_SCRIPTS)
+    monkey_dir = os.environ.get("REPLAY_MONKEY_OUT", walkthrough.MONKEY_SCRIPTS)
+    os.makedirs(monkey_dir, exist_ok=True)
     for n in wanted or routes:
         walkthrough.write(routes[n], out_dir)
+        walkthrough.write(routes[n], monkey_dir, walkthrough.prefixes)
     return 0
 
 

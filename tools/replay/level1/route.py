@@ -87,6 +87,7 @@ def play(w):
     w.expect_flag(13)
     w.say("expect Clip2/Projector label a3")
 
+    w.random_play_here("the projector lit, the envelope held and its window not yet opened")
     w.note("the envelope's window: opened, its coin taken; the envelope is gone")
     w.open_window(9)
     w.say("tap InWind/in_2/clickmc", "settle")
@@ -103,6 +104,7 @@ def play(w):
 
     w.note("room 6, spot 1: the screwdriver; item 18")
     w.walk(6)
+    w.random_play_here("the coin held, the screwdriver's spot not yet used")
     use_spot(w, 1, 13, 18)
     w.expect_flag(36)
 
@@ -119,6 +121,7 @@ def play(w):
 
     w.note("room 4, spot 2: the wood block completes the sliding blocks; solved, item 11")
     w.walk(4)
+    w.random_play_here("the wood block held, the sliding blocks not yet started")
     w.open(2)
     w.click(2)
     w.use(3, "%s/hitMc" % w.sub(2))
@@ -131,6 +134,7 @@ def play(w):
 
     w.note("room 5, spot 4: the magnet behind the sub-view; item 17")
     w.walk(5)
+    w.random_play_here("the magnet held, its sub-view not yet opened")
     w.open(4)
     w.click(4)
     w.use(11, "%s/hitMc" % w.sub(4))
@@ -199,6 +203,7 @@ def play(w):
 
     w.note("room 1, spot 4: the crowbar opens the crate, which closes by itself; items 4 and 5")
     w.walk(1)
+    w.random_play_here("the crowbar held, the crate still shut")
     w.open(4)
     w.use(7, "%s/hitMc" % w.sub(4))
     w.expect_flag(4)
@@ -246,6 +251,7 @@ def play(w):
 
     w.note("room 3, spot 5: the door key; the close-up closes, the door opens, the level ends")
     w.walk(3)
+    w.random_play_here("the door key held, the door still shut")
     w.open(5)
     w.select(6)
     w.say("tap %s/hitMc" % w.sub(5))
