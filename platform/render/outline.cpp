@@ -23,7 +23,8 @@ double stretch(const Matrix& m) {
 int turnSegments(double radiusPx) {
     if (radiusPx <= 1) return 8;
     const double step = 2 * std::acos(1 - std::min(1.0, kTolerance / radiusPx));
-    return std::clamp(static_cast<int>(std::ceil(2 * std::numbers::pi / step)), 8, 360);
+    // A circle too large for the doubles to tell its chords apart gives no step at all.
+    return raster::intWithin(std::ceil(2 * std::numbers::pi / step), 8, 360);
 }
 
 // Points along an elliptic arc from angle a0 to a1 (radians, clockwise on screen as y grows

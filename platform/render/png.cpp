@@ -1,7 +1,6 @@
 #include "platform/render/png.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 namespace platform {
 
@@ -19,14 +18,20 @@ bool writePng(const Canvas& c, const std::string& path, std::string* error) {
         c.pixels.size() != static_cast<std::size_t>(c.width) * c.height) {
         return fail(error, "the canvas has no picture of its size");
     }
-    // SDL only reads the pixels here, whatever its signature says.
-    SDL_Surface* s =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(c.pixels.data()), c.width,
-                                           c.height, 32, c.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return fail(error, std::string("no surface for the picture: ") + SDL_GetError());
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    if (!ok) return fail(error, "cannot write " + path + ": " + IMG_GetError());
+    // The canvas's bytes are already R, G, B, A in memory, rows with no padding: the PNG's own
+    // order, so they go out as they are.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(c.width);
+    image.height = static_cast<png_uint_32>(c.height);
+    image.format = PNG_FORMAT_RGBA;
+    const bool ok = png_image_write_to_file(&image, path.c_str(), 0, c.pixels.data(), c.width * 4,
+                                            nullptr) != 0;
+    if (!ok) {
+        const std::string why = image.message;
+        png_image_free(&image);
+        return fail(error, "cannot write " + path + ": " + why);
+    }
     return true;
 }
 

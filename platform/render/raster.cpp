@@ -63,7 +63,7 @@ void Rasterizer::cover(const Path& path, FillRule rule, const Target& target, Co
 bool Rasterizer::buildEdges(const Path& path, const Target& target, int& firstRow, int& lastRow) {
     edges_.clear();
     constexpr double inf = std::numeric_limits<double>::infinity();
-    double minX = inf, maxX = -inf, minY = inf, maxY = -inf;
+    double minX = inf, maxX = -inf;
     for (const Contour& c : path.contours) {
         for (std::size_t i = 0, n = c.size(); i < n && n >= 2; ++i) {
             const Point a = c[i], b = c[(i + 1) % n];
@@ -73,23 +73,93 @@ bool Rasterizer::buildEdges(const Path& path, const Target& target, int& firstRo
             }
             minX = std::min(minX, a.x);
             maxX = std::max(maxX, a.x);
-            if (a.y == b.y) continue;
-            const bool down = a.y < b.y;
-            const Point top = down ? a : b, bottom = down ? b : a;
-            if (bottom.y <= target.top || top.y >= target.bottom) continue;
-            edges_.push_back({top.y, bottom.y, top.x, (bottom.x - top.x) / (bottom.y - top.y),
-                              down ? 1.0f : -1.0f});
-            minY = std::min(minY, top.y);
-            maxY = std::max(maxY, bottom.y);
+            addEdge(a, b, target);
         }
     }
     // A shape wholly to one side of the target draws nothing there.
     if (edges_.empty() || maxX <= target.left || minX >= target.right) return false;
     std::sort(edges_.begin(), edges_.end(),
               [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
+    double minY = inf, maxY = -inf;
+    for (const Edge& e : edges_) {
+        minY = std::min(minY, e.y0);
+        maxY = std::max(maxY, e.y1);
+    }
+    // The edges lie within the target now, so these are rows of it.
     firstRow = std::max(target.top, static_cast<int>(std::floor(minY)));
     lastRow = std::min(target.bottom - 1, static_cast<int>(std::ceil(maxY)) - 1);
     return firstRow <= lastRow;
+}
+
+namespace {
+
+// Where along the way from a to b the value v lies, as a share from 0 to 1. Halved first, so
+// that values at the far ends of the doubles do not overflow into infinities.
+double shareOf(double v, double a, double b) {
+    const double s = (v * 0.5 - a * 0.5) / (b * 0.5 - a * 0.5);
+    return std::clamp(s, 0.0, 1.0);
+}
+
+// Weighted, not stepped, for the same reason.
+double lerp(double a, double b, double s) {
+    return (1 - s) * a + s * b;
+}
+
+Point along(Point a, Point b, double s) {
+    return {lerp(a.x, b.x, s), lerp(a.y, b.y, s)};
+}
+
+}  // namespace
+
+// The part of the edge from a to b that counts within the target. Above and below it nothing
+// counts. Left of it an edge counts as lying on the target's left side, so that what it encloses
+// still starts there; right of it, on the right side, which ends the last run of a row.
+void Rasterizer::addEdge(Point a, Point b, const Target& target) {
+    if (a.y == b.y) return;
+    const bool down = a.y < b.y;
+    const float dir = down ? 1.0f : -1.0f;
+    Point top = down ? a : b, bottom = down ? b : a;
+    const double t = target.top, bt = target.bottom, l = target.left, r = target.right;
+    if (bottom.y <= t || top.y >= bt) return;
+    const double lo = std::min(top.x, bottom.x), hi = std::max(top.x, bottom.x);
+    if (top.y >= t && bottom.y <= bt && lo >= l && hi <= r) {
+        pushEdge(top, bottom, dir);  // the usual case, taken as it is
+        return;
+    }
+    if (top.y < t || bottom.y > bt) {
+        const Point from = top, to = bottom;
+        if (from.y < t) top = {lerp(from.x, to.x, shareOf(t, from.y, to.y)), t};
+        if (to.y > bt) bottom = {lerp(from.x, to.x, shareOf(bt, from.y, to.y)), bt};
+    }
+    // The edge in up to three pieces: left of the target, across it, right of it.
+    double cuts[4] = {0, 0, 0, 1};
+    int n = 1;
+    for (const double side : {l, r}) {
+        if ((top.x < side) != (bottom.x < side)) cuts[n++] = shareOf(side, top.x, bottom.x);
+    }
+    cuts[n] = 1;
+    if (n == 3 && cuts[1] > cuts[2]) std::swap(cuts[1], cuts[2]);
+    for (int i = 0; i < n; ++i) {
+        Point p = along(top, bottom, cuts[i]), q = along(top, bottom, cuts[i + 1]);
+        const double mid = lerp(p.x, q.x, 0.5);
+        if (mid <= l) {
+            p.x = q.x = l;
+        } else if (mid >= r) {
+            p.x = q.x = r;
+        } else {
+            p.x = std::clamp(p.x, l, r);
+            q.x = std::clamp(q.x, l, r);
+        }
+        pushEdge(p, q, dir);
+    }
+}
+
+void Rasterizer::pushEdge(Point top, Point bottom, float dir) {
+    if (!(bottom.y > top.y)) return;
+    const double slope = (bottom.x - top.x) / (bottom.y - top.y);
+    // Flatter than the doubles can say: it would add nothing a pixel could show.
+    if (!std::isfinite(slope)) return;
+    edges_.push_back({top.y, bottom.y, top.x, slope, dir});
 }
 
 // Brings in the edges that begin above `bottom` and lets go of those that ended by `top`.

@@ -31,6 +31,14 @@ struct Target {
     bool isEmpty() const { return right <= left || bottom <= top; }
 };
 
+// v as an int within [lo, hi], however far out it lies, or lo if it is not a number at all: a
+// transform can say anything, and pixels are counted in ints.
+inline int intWithin(double v, int lo, int hi) {
+    if (!(v > lo)) return lo;
+    if (!(v < hi)) return hi;
+    return static_cast<int>(v);
+}
+
 inline int div255(int v) {
     return (v + 128 + ((v + 128) >> 8)) >> 8;
 }
@@ -91,7 +99,8 @@ using Coverage = std::vector<Span>;
 // right in every pixel it passes through, so a pixel's coverage is the running sum along its
 // row. Edges of every slope come out smooth at the cost of a few additions per edge and row, and
 // between the edges a row comes out in runs: the inside of a shape is one span per row and the
-// hole of a frame none.
+// hole of a frame none. Edges are cut to the target first, so that an outline reaching however
+// far past it costs no more than one within it.
 class Rasterizer {
   public:
     // Appends the outline's coverage within the target to `out`, row by row.
@@ -108,6 +117,8 @@ class Rasterizer {
         int first, last;  // a range of cells of the current row that an edge wrote to
     };
     bool buildEdges(const Path& path, const Target& target, int& firstRow, int& lastRow);
+    void addEdge(Point a, Point b, const Target& target);
+    void pushEdge(Point top, Point bottom, float dir);
     void admit(double top, double bottom);
     void accumulate(const Edge& e, double top, const Target& target);
     void flushRow(int y, FillRule rule, const Target& target, Coverage& out);

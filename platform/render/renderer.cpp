@@ -18,6 +18,16 @@ namespace {
 constexpr double kTextFieldInset = 2;
 // Pixels added round a glowing clip's layer so that no edge pixel is cut.
 constexpr int kLayerSlack = 2;
+// What is left of each colour channel of a button while it is pressed, in 255ths: dark enough
+// to be seen on the palest and the darkest buttons.
+constexpr int kPressedShade = 179;
+
+Color pressedShade(Color c) {
+    const auto dim = [](std::uint8_t v) {
+        return static_cast<std::uint8_t>((v * kPressedShade + 127) / 255);
+    };
+    return {dim(c.r), dim(c.g), dim(c.b), c.a};
+}
 
 raster::Target targetOf(Canvas& c) {
     return {c.pixels.data(), 0, 0, c.width, c.height};
@@ -27,10 +37,10 @@ raster::Target targetOf(Canvas& c) {
 raster::Target pixelsUnder(const Rect& r, int slackX, int slackY, const raster::Target& t) {
     if (r.isEmpty()) return {};
     raster::Target out;
-    out.left = std::max(t.left, static_cast<int>(std::floor(r.left)) - slackX);
-    out.top = std::max(t.top, static_cast<int>(std::floor(r.top)) - slackY);
-    out.right = std::min(t.right, static_cast<int>(std::ceil(r.right)) + slackX);
-    out.bottom = std::min(t.bottom, static_cast<int>(std::ceil(r.bottom)) + slackY);
+    out.left = raster::intWithin(std::floor(r.left) - slackX, t.left, t.right);
+    out.top = raster::intWithin(std::floor(r.top) - slackY, t.top, t.bottom);
+    out.right = raster::intWithin(std::ceil(r.right) + slackX, t.left, t.right);
+    out.bottom = raster::intWithin(std::ceil(r.bottom) + slackY, t.top, t.bottom);
     return out;
 }
 
@@ -56,8 +66,17 @@ struct Renderer::Impl {
         return {0, 0, f.w, f.h, f.text, f.size, f.color, f.align, f.bold, false, kTextFieldInset};
     }
 
+    // Colours as drawn: darker inside the pressed button.
+    Color tone(Color c) const { return inPressed ? pressedShade(c) : c; }
+    text::Box toned(text::Box b) const {
+        b.color = tone(b.color);
+        return b;
+    }
+
     raster::ShapeCache shapes;
     text::Painter text;
+    const Clip* pressed = nullptr;  // the button drawn pressed this frame
+    bool inPressed = false;         // drawing it or something under it
     Color background{255, 255, 255, 255};
     double scaleX = 1, scaleY = 1;                  // canvas pixels per stage unit
     std::deque<std::vector<std::uint32_t>> layers;  // one per glow being drawn, innermost last
@@ -68,11 +87,14 @@ struct Renderer::Impl {
 void Renderer::Impl::drawClip(const Clip& c, const Matrix& parent, const raster::Target& t) {
     if (!c.visible()) return;
     const Matrix m = parent * c.localMatrix();
+    const bool pressedHere = &c == pressed;
+    if (pressedHere) inPressed = true;
     if (const auto g = c.glow()) {
         drawGlowing(c, m, *g, t);
     } else {
         drawContent(c, m, t);
     }
+    if (pressedHere) inPressed = false;
 }
 
 void Renderer::Impl::drawContent(const Clip& c, const Matrix& m, const raster::Target& t) {
@@ -80,20 +102,22 @@ void Renderer::Impl::drawContent(const Clip& c, const Matrix& m, const raster::T
     for (const Shape& s : c.def().shapes) {
         if (s.span.contains(frame)) drawShape(s, m, t);
     }
-    if (const TextFieldDef* f = c.textField()) text.draw(fieldBox(*f), m, t);
+    if (const TextFieldDef* f = c.textField()) text.draw(toned(fieldBox(*f)), m, t);
     for (int i = 0, n = c.numChildren(); i < n; ++i) drawClip(*c.childAt(i), m, t);
 }
 
 void Renderer::Impl::drawShape(const Shape& s, const Matrix& m, const raster::Target& t) {
     if (s.kind == Shape::Kind::Caption) {
-        text.draw(captionBox(s), m, t);
+        text.draw(toned(captionBox(s)), m, t);
         return;
     }
     if (misses(m.mapRect(outline::paintBounds(s)), t)) return;
     using Part = raster::ShapeCache::Part;
-    if (s.fill && s.fill->a > 0) raster::paint(shapes.coverage(s, Part::Fill, m, t), *s.fill, t);
+    if (s.fill && s.fill->a > 0) {
+        raster::paint(shapes.coverage(s, Part::Fill, m, t), tone(*s.fill), t);
+    }
     if (s.stroke && s.stroke->a > 0 && s.strokeWidth > 0) {
-        raster::paint(shapes.coverage(s, Part::Stroke, m, t), *s.stroke, t);
+        raster::paint(shapes.coverage(s, Part::Stroke, m, t), tone(*s.stroke), t);
     }
 }
 
@@ -149,7 +173,12 @@ void Renderer::render(const Stage& stage, Canvas& canvas) {
     impl_->scaleX = canvas.width / Stage::kWidth;
     impl_->scaleY = canvas.height / Stage::kHeight;
     const Matrix toCanvas{impl_->scaleX, 0, 0, impl_->scaleY, 0, 0};
+    // A button the game lights with a glow while it answers has that as its pressed look.
+    const ClipRef button = stage.pressedButton();
+    impl_->pressed = button.isSet() && !button->glow() ? button.lock().get() : nullptr;
+    impl_->inPressed = false;
     impl_->drawClip(*stage.root(), toCanvas, targetOf(canvas));
+    impl_->pressed = nullptr;
     impl_->text.endFrame();
     impl_->shapes.endFrame();
 }

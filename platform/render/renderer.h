@@ -7,7 +7,9 @@
 // lowest, each under the transforms of all its ancestors. A hidden clip is not drawn, nor
 // anything under it. Shapes have anti-aliased edges and their colours' opacity; captions and
 // text fields use DejaVu Sans (bold where the art says so); a glow lies round the clip that has
-// it. Everything drawn is opaque: the colour set by setBackground() lies under the stage.
+// it. Everything drawn is opaque: the colour set by setBackground() lies under the stage. The
+// button the pointer is down on (Stage::pressedButton) is drawn darker, all it holds included,
+// unless it has a glow: that is the game's own look for a button answering a press.
 //
 // A renderer keeps the glyphs it laid out between frames, so a frame drawn again unchanged
 // costs no font work. It needs no display and no video subsystem.

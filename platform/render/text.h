@@ -22,7 +22,7 @@
 #include "platform/render/raster.h"
 #include "platform/runtime/art.h"
 
-typedef struct _TTF_Font TTF_Font;
+struct FT_LibraryRec_;
 
 namespace platform::text {
 
@@ -39,8 +39,9 @@ struct Box {
 
 class Painter {
   public:
-    // Reads DejaVuSans.ttf and DejaVuSans-Bold.ttf from the folder. When they cannot be read,
-    // one line goes to the log and every text is skipped.
+    // Reads DejaVuSans.ttf and DejaVuSans-Bold.ttf from the folder (without the bold one, bold
+    // text is set in the regular). When the regular cannot be read, one line goes to the log and
+    // every text is skipped.
     explicit Painter(const std::string& fontDir);
     ~Painter();
     Painter(const Painter&) = delete;
@@ -65,21 +66,20 @@ class Painter {
         int fontHeight = 0;
         std::uint64_t lastUsed = 0;
     };
-    struct FontCloser {
-        void operator()(TTF_Font* font) const;
+    class Face;  // one font file at one pixel size, with the glyphs drawn from it so far
+    struct LibraryCloser {
+        void operator()(FT_LibraryRec_* library) const;
     };
-    using Font = std::unique_ptr<TTF_Font, FontCloser>;
 
     template <class Visit>
     void eachLine(const Box& box, const Matrix& m, Visit visit);
-    TTF_Font* font(bool bold, int px);
+    Face* face(bool bold, int px);
     const Block* layout(std::string_view text, bool bold, int px, int wrapPx);
-    static std::vector<std::string> breakLines(TTF_Font* font, std::string_view text, int wrapPx);
-    static Line rasterise(TTF_Font* font, const std::string& line);
+    static std::vector<std::string> breakLines(Face& face, std::string_view text, int wrapPx);
 
+    std::unique_ptr<FT_LibraryRec_, LibraryCloser> library_;
     std::string regular_, bold_;  // font files; empty when text is off
-    bool ttfStarted_ = false;
-    std::map<std::pair<bool, int>, Font> fonts_;
+    std::map<std::pair<bool, int>, std::unique_ptr<Face>> faces_;
     std::unordered_map<std::string, Block> blocks_;
     std::uint64_t frame_ = 0;
 };

@@ -262,19 +262,32 @@ void Stage::dispatch(EventType type, const std::shared_ptr<Clip>& target, Point 
     }
 }
 
+ClipRef Stage::pressedButton() const {
+    if (!pointerDown_) return {};
+    const auto pressed = pressed_.lock();
+    for (Clip* c = pressed.get(); c && c->alive_; c = c->parent_) {
+        if (c->handCursor_) return c->ref();
+    }
+    return {};
+}
+
 void Stage::pointerDown(Point p) {
     pointer_ = p;
+    const bool hadButton = pressedButton().isSet();
     pointerDown_ = true;
     pressed_.reset();
+    if (hadButton) markDirty();
     if (inputLocked()) return;
     auto target = hit(p, false);
     if (!target) return;
     pressed_ = target;
+    if (pressedButton().isSet()) markDirty();
     dispatch(EventType::Press, target, p);
 }
 
 void Stage::pointerUp(Point p) {
     pointer_ = p;
+    if (pressedButton().isSet()) markDirty();
     pointerDown_ = false;
     auto pressed = pressed_.lock();
     pressed_.reset();

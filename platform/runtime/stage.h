@@ -47,6 +47,11 @@ class Stage {
     void pointerDown(Point stagePoint);
     void pointerUp(Point stagePoint);
     bool pointerIsDown() const { return pointerDown_; }
+    // The button the pointer is down on: the nearest clip with the hand cursor at or above the
+    // one the press went to, until the release. Null when the press went to no button. A button
+    // shows it is pressed by this (the renderer draws it darker); a change of it marks the stage
+    // dirty.
+    ClipRef pressedButton() const;
     Point pointer() const { return pointer_; }
     bool inputLocked() const;
     void setInputLocked(bool locked);

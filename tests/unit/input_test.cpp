@@ -192,6 +192,44 @@ TEST_F(Input, ThePressedClipHiddenByItsPressGetsNoTap) {
     EXPECT_EQ(Diagnostics::count(), 0u);
 }
 
+// The pressed button is what the renderer draws pressed: the nearest hand-cursor clip at or above
+// the press, for as long as the pointer stays down and the clip stays on stage.
+TEST_F(Input, ThePressedButtonIsTheHandCursorClipAboveThePressUntilTheRelease) {
+    struct Case {
+        const char* name;
+        const char* handCursorOn;  // "" for none
+        Point at;
+        bool locked;
+        const char* pressed;  // "" for none
+    };
+    const Case cases[] = {
+        {"the clip itself", "panel/btn", kOnButton, false, "panel/btn"},
+        {"a clip it holds", "panel", kOnButton, false, "panel"},
+        {"no hand cursor above", "panel/btn", kOnPanel, false, ""},
+        {"nothing hit", "panel", kOffEverything, false, ""},
+        {"input locked", "panel/btn", kOnButton, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        at("panel")->setHandCursor(false);
+        at("panel/btn")->setHandCursor(false);
+        if (*c.handCursorOn) at(c.handCursorOn)->setHandCursor(true);
+        stage().setInputLocked(c.locked);
+        stage().pointerDown(c.at);
+        EXPECT_EQ(stage().pressedButton(), *c.pressed ? at(c.pressed) : ClipRef());
+        stage().pointerUp(c.at);
+        EXPECT_FALSE(stage().pressedButton().isSet());
+    }
+    stage().setInputLocked(false);
+    // Taken off the stage while pressed: nothing is left pressed.
+    at("panel/btn")->setHandCursor(true);
+    stage().pointerDown(kOnButton);
+    root()->gotoAndStop(2);
+    EXPECT_FALSE(stage().pressedButton().isSet());
+    stage().pointerUp(kOnButton);
+    EXPECT_EQ(Diagnostics::count(), 0u);
+}
+
 // The lock is the root's tap switch: presses, releases and taps all stop; it is a switch, not a
 // count; hardware-free things (timers, frame scripts) go on.
 TEST_F(Input, TheInputLockBlocksPressReleaseAndTapAndIsNotCounted) {

@@ -6,12 +6,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "fixture.h"
 #include "platform/render/canvas.h"
 #include "platform/render/png.h"
+#include "platform/render/raster.h"
 #include "platform/render/renderer.h"
 
 namespace {
@@ -337,6 +340,196 @@ TEST_F(Render, GlowFollowsATurnedAndNestedClip) {
     expectAt(480, 300, kGreen);
     expectAt(480, 250, kBack);
     EXPECT_EQ(Diagnostics::count(), 0u);
+}
+
+TEST_F(Render, AButtonIsDrawnDarkerWhileThePointerIsDownOnIt) {
+    // A button with a label inside it, a plain picture beside it, a glowing button under both.
+    ClipDef& label = piece("Label", {box(20, 20, 60, 20, kPaper)});
+    ClipDef& button = piece("Button", {box(0, 0, 100, 60, kRed)});
+    button.children = {place("label", label)};
+    ClipDef& picture = piece("Picture", {box(0, 0, 100, 60, kGreen)});
+    ClipDef& lit = piece("Lit", {box(0, 0, 100, 60, kGreen)});
+    scene({}).children = {place("button", button, {1, 1000}, 100, 100),
+                          place("picture", picture, {1, 1000}, 300, 100),
+                          place("lit", lit, {1, 1000}, 500, 100)};
+    at("button")->setHandCursor(true);
+    at("lit")->setHandCursor(true);
+    at("lit")->setGlow(Glow{});
+    draw();
+    const std::vector<std::uint32_t> released = canvas.pixels;
+    const Color red = canvas.at(110, 110), paper = canvas.at(150, 130);
+    ASSERT_TRUE(near(red, kRed));
+    ASSERT_TRUE(near(paper, kPaper));
+
+    // Down on the label: the whole button is pressed, and only the button.
+    stage().clearDirty();
+    stage().pointerDown({150, 130});
+    EXPECT_TRUE(stage().dirty());
+    EXPECT_EQ(stage().pressedButton(), at("button"));
+    draw();
+    for (const auto& [x, y, was] : {std::tuple{110, 110, red}, std::tuple{150, 130, paper}}) {
+        const Color now = canvas.at(x, y);
+        EXPECT_LT(now.r, was.r * 0.8) << x << "," << y << ": " << show(now);
+        EXPECT_LE(now.g, was.g) << x << "," << y << ": " << show(now);
+        EXPECT_LE(now.b, was.b) << x << "," << y << ": " << show(now);
+        EXPECT_GT(now.r, was.r * 0.5) << "still the button's own colour: " << show(now);
+    }
+    expectAt(350, 130, kGreen);
+    expectAt(50, 50, kBack);
+
+    // Released, wherever: back as it was.
+    stage().clearDirty();
+    stage().pointerUp({700, 500});
+    EXPECT_TRUE(stage().dirty());
+    EXPECT_FALSE(stage().pressedButton().isSet());
+    draw();
+    EXPECT_EQ(canvas.pixels, released);
+
+    // Not a button, or a button the game lights itself: nothing changes.
+    for (const Point p : {Point{350, 130}, Point{550, 130}}) {
+        stage().pointerDown(p);
+        draw();
+        EXPECT_EQ(canvas.pixels, released) << p.x;
+        stage().pointerUp(p);
+    }
+    EXPECT_EQ(Diagnostics::count(), 0u);
+}
+
+// Whatever the transform says, drawing stays on the canvas and comes to an end: a clip blown up
+// past the doubles' range covers the canvas, one pushed or shrunk out of sight leaves it be, and
+// one that is not a number draws nothing.
+TEST_F(Render, AnyTransformIsCutToTheCanvas) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    enum class Shows { Everywhere, Nothing };
+    struct Case {
+        const char* name;
+        std::function<void(Clip&)> arrange;
+        Shows shows;
+    };
+    const Case cases[] = {
+        {"scaled 1e12", [](Clip& c) { c.setScale(1e12, 1e12); }, Shows::Everywhere},
+        {"scaled 1e300", [](Clip& c) { c.setScale(1e300, 1e300); }, Shows::Everywhere},
+        {"mirrored at 1e300 and turned",
+         [](Clip& c) {
+             c.setScale(-1e300, 1e300);
+             c.setRotation(33);
+         },
+         Shows::Everywhere},
+        {"pushed 1e300 to the right", [](Clip& c) { c.setX(1e300); }, Shows::Nothing},
+        {"pushed 1e300 up and scaled 1e12",
+         [](Clip& c) {
+             c.setY(-1e300);
+             c.setScale(1e12, 1e12);
+         },
+         Shows::Nothing},
+        {"shrunk to 1e-300", [](Clip& c) { c.setScale(1e-300, 1e-300); }, Shows::Nothing},
+        {"squashed to a line 1e-300 thick", [](Clip& c) { c.setScale(1e300, 1e-300); },
+         Shows::Nothing},
+        {"scaled without end", [](Clip& c) { c.setScale(inf, inf); }, Shows::Nothing},
+        {"scaled by not a number", [](Clip& c) { c.setScale(std::nan(""), 1); }, Shows::Nothing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stage_.reset();
+        lib_ = Library();
+        // Every kind of shape round the clip's origin, and text beside it.
+        Shape rounded = box(-1, -1, 2, 2, kRed);
+        rounded.radius = 0.5;
+        rounded.stroke = kRed;
+        rounded.strokeWidth = 0.1;
+        Shape wall = shape(Shape::Kind::Frame, -4, -4, 8, 8, kRed);
+        wall.thickness = 1;
+        Shape wedge = shape(Shape::Kind::Polygon, 0, 0, 0, 0, kRed);
+        wedge.points = {{-1, -1}, {1, -1}, {0, 1}};
+        wedge.stroke = kRed;
+        ClipDef& huge =
+            piece("Huge", {wall, rounded, shape(Shape::Kind::Ellipse, -1, -1, 2, 2, kRed), wedge,
+                           caption("Exit", 3, 3, 4, 2, Align::Left)});
+        Placement field;
+        field.name = "field";
+        field.span = {1, 1000};
+        field.x = -8;
+        field.text = TextFieldDef{4, 2, 1, kInk, Align::Left, false, "Exit"};
+        field.def = &Library::emptyDef();
+        huge.children = {field};
+        scene({}).children = {place("huge", huge, {1, 1000}, 480, 320)};
+        ClipRef clip = at("huge");
+        c.arrange(*clip);
+        clip->setGlow(Glow{});
+        for (int round = 0; round < 2; ++round) {  // drawn anew, then from what was kept
+            draw();
+            const Color want = c.shows == Shows::Everywhere ? kRed : kBack;
+            for (const auto& [x, y] :
+                 {std::pair{0, 0}, {959, 0}, {0, 639}, {959, 639}, {480, 320}}) {
+                expectAt(x, y, want);
+            }
+        }
+    }
+    EXPECT_EQ(Diagnostics::count(), 0u);
+}
+
+// Outlines with corners past the canvas, as far out as the doubles go, cover exactly the part of
+// them over the target and nothing outside it.
+TEST(Rasterizer, FarOutlinesAreCutExactlyToTheTarget) {
+    constexpr double kFar = 1.7e308;
+    struct Case {
+        const char* name;
+        raster::Contour outline;
+        raster::Target target;
+        double area;  // in pixels, over the target
+    };
+    const raster::Target canvas{nullptr, 0, 0, 960, 640};
+    const raster::Target layer{nullptr, 100, 50, 700, 500};
+    const Case cases[] = {
+        {"a square round everything",
+         {{-kFar, -kFar}, {kFar, -kFar}, {kFar, kFar}, {-kFar, kFar}},
+         canvas,
+         960.0 * 640},
+        {"the same on a layer",
+         {{-kFar, -kFar}, {kFar, -kFar}, {kFar, kFar}, {-kFar, kFar}},
+         layer,
+         600.0 * 450},
+        {"a band running off both sides",
+         {{-1e300, 100}, {1e300, 100}, {1e300, 200}, {-1e300, 200}},
+         canvas,
+         960.0 * 100},
+        {"the band the other way round",
+         {{-1e300, 100}, {-1e300, 200}, {1e300, 200}, {1e300, 100}},
+         layer,
+         600.0 * 100},
+        // Its sides pass the canvas's bottom a hair's breadth from its top corners.
+        {"a spike reaching far down", {{0, 0}, {960, 0}, {480, 1e300}}, canvas, 960.0 * 640},
+        // The edges from far left cross the left side within two rows; only their tip is over
+        // the canvas, 100 pixels long and 0.064 high.
+        {"a wedge from far left",
+         {{-1e6, 0}, {100, 320}, {-1e6, 640}},
+         canvas,
+         0.5 * 100 * (640 - 2 * 320 * 1e6 / (1e6 + 100))},
+        {"a triangle far away", {{2e300, 0}, {3e300, 0}, {2e300, 1e300}}, canvas, 0},
+        {"a triangle far below", {{0, 1e300}, {960, 1e300}, {480, kFar}}, canvas, 0},
+    };
+    raster::Rasterizer rasterizer;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto rule : {raster::FillRule::NonZero, raster::FillRule::EvenOdd}) {
+            raster::Path path;
+            path.add() = c.outline;
+            raster::Coverage spans;
+            rasterizer.cover(path, rule, c.target, spans);
+            double area = 0;
+            for (const raster::Span& s : spans) {
+                ASSERT_GE(s.y, c.target.top);
+                ASSERT_LT(s.y, c.target.bottom);
+                ASSERT_GE(s.x0, c.target.left);
+                ASSERT_LE(s.x1, c.target.right);
+                ASSERT_LT(s.x0, s.x1);
+                area += (s.x1 - s.x0) * (s.coverage / 255.0);
+            }
+            // Each pixel's coverage is rounded to a byte, which along an edge adds up to less
+            // than a pixel.
+            EXPECT_NEAR(area, c.area, 1);
+        }
+    }
 }
 
 class RenderText : public Render {
