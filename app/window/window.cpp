@@ -4,8 +4,15 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <future>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "app/window/window_shape.h"
 #include "packages/MainClass.h"
 #include "packages/constants.h"
 #include "platform/render/canvas.h"
@@ -28,23 +35,44 @@ namespace {
 
 using platform::Point;
 using platform::Stage;
+namespace shape = window_shape;
 
-// How long the stand-in ad network's full-screen advertisement stays, unless tapped away.
+// How long the stand-in ad network's full-screen advertisement stays, unless tapped away, and
+// what it tells the player of it.
 constexpr int kAdShowMs = 3000;
+constexpr const char* kAdHowItCloses = "Closes on a click or after three seconds";
+static_assert(kAdShowMs == 3000, "the advertisement's own words say three seconds");
+
 // The banner has a band of its own below the stage, as on a phone, so it never covers the
-// level's buttons. In stage units; the window stretches the stage and the band alike.
-constexpr double kBannerBand = 50;
-constexpr double kWindowHeight = Stage::kHeight + kBannerBand;
+// level's buttons (window_shape.h).
+constexpr SDL_Color kBandColor{14, 18, 25, 255};
+// Beside or above a stage that the system holds at a size not of its shape.
+constexpr SDL_Color kBarColor{0, 0, 0, 255};
 
 struct SdlDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
     void operator()(SDL_Cursor* c) const { SDL_FreeCursor(c); }
     void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
 };
 template <class T>
 using Owned = std::unique_ptr<T, SdlDeleter>;
+
+std::uint32_t xrgbOf(std::uint32_t canvasPixel) {
+    using namespace platform::pixel;
+    return 0xff000000u | (canvasPixel >> kShiftR & 0xffu) << 16 |
+           (canvasPixel >> kShiftG & 0xffu) << 8 | (canvasPixel >> kShiftB & 0xffu);
+}
+
+// Writes n canvas pixels to `out` as XRGB8888. In runs of eight, which the compiler turns into
+// vector code at -O2; a pixel at a time, copying a frame cost about as much as drawing it.
+void toXrgb(const std::uint32_t* __restrict in, std::uint32_t* __restrict out, std::size_t n) {
+    std::size_t x = 0;
+    for (; x + 8 <= n; x += 8) {
+        for (std::size_t k = 0; k < 8; ++k) out[x + k] = xrgbOf(in[x + k]);
+    }
+    for (; x < n; ++x) out[x] = xrgbOf(in[x]);
+}
 
 std::optional<platform::Key> keyOf(SDL_Keycode k) {
     switch (k) {
@@ -73,11 +101,19 @@ class Window {
   private:
     bool open();
     void handle(const SDL_Event& e);
+    // Answers a resize by the player with the nearest size of the stage's shape.
+    void keepShape();
     Point toStage(int x, int y) const;
     void updateCursor(int x, int y);
     void draw();
+    // The stage's picture into its place on the window's surface: all of it, or the rows that
+    // changed since it was last copied. The rows copied, [first, last) from the stage's top.
+    std::pair<int, int> copyStage(SDL_Surface* screen, const shape::Box& at, bool all);
     // A full-screen advertisement over everything, or the banner in its band below the stage.
-    void drawAdOverlay(int w, int h, const SDL_Rect& band);
+    void drawAdOverlay(SDL_Surface* screen, const shape::Layout& layout);
+    // One line of text centred on (cx, cy), made smaller if needed to fit `room` across.
+    void drawText(SDL_Surface* screen, const char* text, int points, SDL_Color color, int cx,
+                  int cy, int room);
     void leaveForeground();
     int waitMs();
 
@@ -86,6 +122,8 @@ class Window {
     Stage stage_;
     platform::Renderer painter_;
     platform::Canvas canvas_{static_cast<int>(Stage::kWidth), static_cast<int>(Stage::kHeight), {}};
+    // The stage as last copied to the window, to find the rows a frame changed: usually a few.
+    std::vector<std::uint32_t> shown_;
 
     std::unique_ptr<platform::FileStorage> storage_;
     std::unique_ptr<platform::SdlSound> sound_;
@@ -98,35 +136,43 @@ class Window {
     platform::Scope scope_;
 
     Owned<SDL_Window> window_;
-    Owned<SDL_Renderer> renderer_;
-    Owned<SDL_Texture> texture_;
     Owned<SDL_Cursor> arrow_, hand_;
     Owned<TTF_Font> adFont_;
-    bool frameDrawn_ = false;  // the texture holds the latest frame
-    bool present_ = true;      // the window needs the texture shown again
+    bool frameDrawn_ = false;        // the canvas holds the latest frame
+    bool present_ = true;            // the whole window needs drawing again, not only the stage
+    SDL_Surface* screen_ = nullptr;  // the surface last drawn on, to tell a new one
+    bool saidNoSurface_ = false;
     bool quit_ = false;
     bool keepAwake_ = false;
 };
 
 bool Window::open() {
+    // The window opens at the stage's own size, or at the largest of its shape the display has
+    // room for.
+    shape::Size size = shape::kNatural;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        const shape::Size room = shape::largestWithin({usable.w, usable.h});
+        if (room.w < size.w) size = room;
+    }
     window_.reset(SDL_CreateWindow("roomescape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(Stage::kWidth), static_cast<int>(kWindowHeight),
+                                   size.w, size.h,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) {
         platform::log(std::string("cannot open a window: ") + SDL_GetError());
         return false;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
-    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-    if (!renderer_) {
-        platform::log(std::string("cannot draw in the window: ") + SDL_GetError());
-        return false;
+    SDL_SetWindowMinimumSize(window_.get(), shape::kSmallest.w, shape::kSmallest.h);
+    // The game draws every pixel itself; the window only shows them. On X11 a plain shared-memory
+    // surface does that best: by default SDL would go through an OpenGL texture, which on a
+    // machine without a GPU is a software OpenGL stack costing more than all the game's drawing.
+    // Elsewhere (Wayland, macOS) the window has no plain surface and SDL's own choice stands.
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        driver && std::strcmp(driver, "x11") == 0) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
-    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
-                                     SDL_TEXTUREACCESS_STREAMING, canvas_.width, canvas_.height));
-    if (!texture_) {
-        platform::log(std::string("cannot make the stage texture: ") + SDL_GetError());
+    if (!SDL_GetWindowSurface(window_.get())) {
+        platform::log(std::string("cannot draw in the window: ") + SDL_GetError());
         return false;
     }
     arrow_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
@@ -137,10 +183,26 @@ bool Window::open() {
     return true;
 }
 
-Point Window::toStage(int x, int y) const {
-    int w = 1, h = 1;
+void Window::keepShape() {
+    // A window the system holds at its size (maximised, full screen) is left so; the stage
+    // keeps its shape inside it all the same (layoutFor).
+    if (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) return;
+    int w = 0, h = 0;
     SDL_GetWindowSize(window_.get(), &w, &h);
-    return {x * Stage::kWidth / std::max(w, 1), y * kWindowHeight / std::max(h, 1)};
+    const shape::Size want = shape::nearest({w, h});
+    if (want != shape::Size{w, h}) SDL_SetWindowSize(window_.get(), want.w, want.h);
+}
+
+Point Window::toStage(int x, int y) const {
+    // Events come in window units, the surface is in pixels; on most screens they are the same.
+    int w = 1, h = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    SDL_GetWindowSizeInPixels(window_.get(), &pw, &ph);
+    const shape::Box at = shape::layoutFor({pw, ph}).stage;
+    const double px = static_cast<double>(x) * pw / std::max(w, 1);
+    const double py = static_cast<double>(y) * ph / std::max(h, 1);
+    return {(px - at.x) * Stage::kWidth / std::max(at.w, 1),
+            (py - at.y) * Stage::kHeight / std::max(at.h, 1)};
 }
 
 void Window::updateCursor(int x, int y) {
@@ -172,6 +234,10 @@ void Window::handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED:
                     if (!app_.active() && !adUp) app_.sendActivate();
+                    present_ = true;
+                    break;
+                case SDL_WINDOWEVENT_RESIZED:
+                    keepShape();
                     present_ = true;
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
@@ -216,55 +282,134 @@ int Window::waitMs() {
 }
 
 void Window::draw() {
+    SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
+    if (!screen) {
+        if (!saidNoSurface_)
+            platform::log(std::string("cannot draw in the window: ") + SDL_GetError());
+        saidNoSurface_ = true;
+        return;
+    }
+    const shape::Layout layout = shape::layoutFor({screen->w, screen->h});
+    // The stage is drawn at the size it takes in the window, so nothing is scaled afterwards.
+    if (canvas_.width != layout.stage.w || canvas_.height != layout.stage.h) {
+        canvas_.width = layout.stage.w;
+        canvas_.height = layout.stage.h;
+        frameDrawn_ = false;
+    }
+    const bool stageChanged = !frameDrawn_;
     if (!frameDrawn_) {
         painter_.render(stage_, canvas_);
-        SDL_UpdateTexture(texture_.get(), nullptr, canvas_.pixels.data(), canvas_.width * 4);
         frameDrawn_ = true;
     }
-    int w = 1, h = 1;
-    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
-    SDL_RenderClear(renderer_.get());
-    const int stageH = static_cast<int>(h * Stage::kHeight / kWindowHeight);
-    const SDL_Rect stageBox{0, 0, w, stageH};
-    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &stageBox);  // exact fit
-    SDL_SetRenderDrawColor(renderer_.get(), 14, 18, 25, 255);
-    const SDL_Rect band{0, stageH, w, h - stageH};
-    SDL_RenderFillRect(renderer_.get(), &band);
-    drawAdOverlay(w, h, band);
-    SDL_RenderPresent(renderer_.get());
+    platform::StandInScreen* ad = platform::standInScreen(*ads_);
+    const bool adUp = ad && ad->fullScreen();
+    const bool whole = present_ || screen != screen_;
+    screen_ = screen;
     present_ = false;
+    if (!whole) {
+        // Under a full-screen advertisement a changed stage shows nothing new.
+        if (!stageChanged || adUp) return;
+        const auto [first, last] = copyStage(screen, layout.stage, false);
+        if (first >= last) return;
+        const SDL_Rect r{layout.stage.x, layout.stage.y + first, layout.stage.w, last - first};
+        SDL_UpdateWindowSurfaceRects(window_.get(), &r, 1);
+        return;
+    }
+    const auto fill = [screen](const SDL_Rect* r, SDL_Color c) {
+        SDL_FillRect(screen, r, SDL_MapRGB(screen->format, c.r, c.g, c.b));
+    };
+    fill(nullptr, kBarColor);
+    const SDL_Rect band{layout.band.x, layout.band.y, layout.band.w, layout.band.h};
+    fill(&band, kBandColor);
+    copyStage(screen, layout.stage, true);
+    drawAdOverlay(screen, layout);
+    SDL_UpdateWindowSurface(window_.get());
 }
 
-void Window::drawAdOverlay(int w, int h, const SDL_Rect& band) {
+std::pair<int, int> Window::copyStage(SDL_Surface* screen, const shape::Box& at, bool all) {
+    if (SDL_MUSTLOCK(screen)) SDL_LockSurface(screen);
+    auto* to = static_cast<std::uint8_t*>(screen->pixels) +
+               static_cast<std::ptrdiff_t>(at.y) * screen->pitch +
+               static_cast<std::ptrdiff_t>(at.x) * screen->format->BytesPerPixel;
+    const std::uint32_t* from = canvas_.pixels.data();
+    const auto width = static_cast<std::size_t>(canvas_.width);
+    int first = canvas_.height, last = 0;
+    if (screen->format->format == SDL_PIXELFORMAT_XRGB8888 ||
+        screen->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        // The X server's usual format. The rows that differ from the last frame shown are found
+        // on a copy of it kept here (the window's surface is shared with the X server, and
+        // reading it costs more), and only they are converted and shown.
+        if (shown_.size() != canvas_.pixels.size()) {
+            shown_.resize(canvas_.pixels.size());
+            all = true;
+        }
+        for (int y = 0; y < canvas_.height; ++y) {
+            const std::size_t row = static_cast<std::size_t>(y) * width;
+            if (!all && std::memcmp(from + row, shown_.data() + row, width * 4) == 0) continue;
+            std::memcpy(shown_.data() + row, from + row, width * 4);
+            toXrgb(from + row,
+                   reinterpret_cast<std::uint32_t*>(to +
+                                                    static_cast<std::ptrdiff_t>(y) * screen->pitch),
+                   width);
+            first = std::min(first, y);
+            last = y + 1;
+        }
+    } else {
+        SDL_ConvertPixels(canvas_.width, canvas_.height, SDL_PIXELFORMAT_RGBA32, from,
+                          canvas_.width * 4, screen->format->format, to, screen->pitch);
+        first = 0;
+        last = canvas_.height;
+    }
+    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+    return {first, last};
+}
+
+void Window::drawText(SDL_Surface* screen, const char* text, int points, SDL_Color color, int cx,
+                      int cy, int room) {
+    if (!adFont_ || points < 4) return;
+    TTF_SetFontSize(adFont_.get(), points);
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(adFont_.get(), text, &w, &h) == 0 && w > room && room > 0) {
+        TTF_SetFontSize(adFont_.get(), std::max(4, points * room / w));
+    }
+    Owned<SDL_Surface> line(TTF_RenderUTF8_Blended(adFont_.get(), text, color));
+    if (!line) return;
+    SDL_Rect at{cx - line->w / 2, cy - line->h / 2, line->w, line->h};
+    SDL_BlitSurface(line.get(), nullptr, screen, &at);
+}
+
+void Window::drawAdOverlay(SDL_Surface* screen, const shape::Layout& layout) {
     platform::StandInScreen* ad = platform::standInScreen(*ads_);
     const bool full = ad && ad->fullScreen();
     const bool banner = ads_->bannerShown();
     if (!full && !banner) return;
     SDL_Rect box;
     if (full) {
-        box = {0, 0, w, h};
+        box = {0, 0, screen->w, screen->h};
     } else {
-        const int bw = std::min(w, w * 320 / 960 * 2);
-        box = {(w - bw) / 2, band.y, bw, band.h};
+        const int bw = layout.band.w * 2 / 3;
+        box = {layout.band.x + (layout.band.w - bw) / 2, layout.band.y, bw, layout.band.h};
     }
-    SDL_SetRenderDrawColor(renderer_.get(), full ? 30 : 240, full ? 30 : 240, full ? 40 : 240, 255);
-    SDL_RenderFillRect(renderer_.get(), &box);
-    SDL_SetRenderDrawColor(renderer_.get(), 120, 120, 120, 255);
-    SDL_RenderDrawRect(renderer_.get(), &box);
-    if (!adFont_) return;
-    const SDL_Color color = full ? SDL_Color{240, 240, 240, 255} : SDL_Color{60, 60, 60, 255};
-    SDL_Surface* text = TTF_RenderUTF8_Blended(adFont_.get(), "Advertisement", color);
-    if (!text) return;
-    Owned<SDL_Texture> t(SDL_CreateTextureFromSurface(renderer_.get(), text));
-    const int scale = full ? 2 : 1;
-    int tw = text->w * scale, th = text->h * scale;
-    if (!full && th > box.h) {
-        tw = tw * box.h / th;
-        th = box.h;
+    const auto rgb = [screen](int r, int g, int b) {
+        return SDL_MapRGB(screen->format, static_cast<Uint8>(r), static_cast<Uint8>(g),
+                          static_cast<Uint8>(b));
+    };
+    SDL_FillRect(screen, &box, rgb(120, 120, 120));  // the border, under the inside
+    const SDL_Rect inside{box.x + 1, box.y + 1, box.w - 2, box.h - 2};
+    SDL_FillRect(screen, &inside, full ? rgb(30, 30, 40) : rgb(240, 240, 240));
+    // Text sizes follow the stage's scale, as if drawn on it.
+    const double scale = layout.stage.w / Stage::kWidth;
+    const auto points = [scale](double p) { return static_cast<int>(p * scale + 0.5); };
+    const int cx = box.x + box.w / 2;
+    if (full) {
+        const int cy = layout.stage.y + layout.stage.h / 2;
+        drawText(screen, "Advertisement", points(56), {240, 240, 240, 255}, cx, cy, box.w - 8);
+        drawText(screen, kAdHowItCloses, points(26), {190, 190, 200, 255}, cx, cy + points(70),
+                 box.w - 8);
+    } else {
+        drawText(screen, "Advertisement", points(24), {60, 60, 60, 255}, cx, box.y + box.h / 2,
+                 box.w - 8);
     }
-    SDL_FreeSurface(text);
-    const SDL_Rect dst{box.x + (box.w - tw) / 2, box.y + (box.h - th) / 2, tw, th};
-    SDL_RenderCopy(renderer_.get(), t.get(), nullptr, &dst);
 }
 
 int Window::run() {
@@ -320,13 +465,20 @@ int Window::run() {
 }  // namespace
 
 int runWindow(const WindowConfig& config) {
-    platform::ArtLoad art = platform::loadArt(config.artDir);
+    // Reading the art and connecting to the display each take tens of milliseconds before the
+    // first frame, and neither needs the other: they run side by side. Bad art still stops the
+    // program before any window opens.
+    auto loading = std::async(std::launch::async, [&] { return platform::loadArt(config.artDir); });
+    const bool displayUp = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    const std::string displayError = displayUp ? "" : SDL_GetError();
+    platform::ArtLoad art = loading.get();
     if (!art.library) {
+        if (displayUp) SDL_Quit();
         std::fprintf(stderr, "roomescape: the art does not load: %s\n", art.error->text().c_str());
         return 2;
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "roomescape: cannot start the display: %s\n", SDL_GetError());
+    if (!displayUp) {
+        std::fprintf(stderr, "roomescape: cannot start the display: %s\n", displayError.c_str());
         return 1;
     }
     int status = 0;

@@ -136,21 +136,52 @@ std::vector<std::int16_t> synthesiseSound(std::string_view name, int sampleRate)
     return {};
 }
 
-SdlSound::SdlSound() {
-    if (!openDevice()) return;
-    int rate = 0;
-    int channels = 0;
-    Uint16 format = 0;
-    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS || channels < 1) {
-        log("sound: the audio device took an unusable format; the game runs silent");
-        closeDevice();
-        return;
-    }
-    for (std::string_view name : kLibrary) load(std::string(name), rate, channels);
-}
+SdlSound::SdlSound() : starter_([this] { start(); }) {}
 
 SdlSound::~SdlSound() {
+    starter_.join();
+    const std::lock_guard lock(mutex_);
     if (open_) closeDevice();
+}
+
+void SdlSound::start() {
+    const bool opened = openDevice();
+    int rate = 0;
+    int channels = 0;
+    if (opened) {
+        Uint16 format = 0;
+        const std::lock_guard lock(mutex_);
+        if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS ||
+            channels < 1) {
+            log("sound: the audio device took an unusable format; the game runs silent");
+            closeDevice();
+        }
+    }
+    // The click first: it is made in no time, and a tap may be waiting for it.
+    for (std::string_view name : kLibrary) {
+        bool open = false;
+        {
+            const std::lock_guard lock(mutex_);
+            open = open_;
+        }
+        if (!open) break;
+        publish(std::string(name), make(std::string(name), rate, channels));
+    }
+    const std::lock_guard lock(mutex_);
+    waiting_.clear();  // silent: what was asked for is dropped
+    ready_ = true;
+    readyChanged_.notify_all();
+}
+
+void SdlSound::waitUntilReady() {
+    std::unique_lock lock(mutex_);
+    readyChanged_.wait(lock, [this] { return ready_; });
+}
+
+bool SdlSound::audible() {
+    waitUntilReady();
+    const std::lock_guard lock(mutex_);
+    return open_;
 }
 
 bool SdlSound::openDevice() {
@@ -158,6 +189,7 @@ bool SdlSound::openDevice() {
         log(std::string("sound: no audio (") + SDL_GetError() + "); the game runs silent");
         return false;
     }
+    const std::lock_guard lock(mutex_);
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         log(std::string("sound: cannot open the audio device (") + Mix_GetError() +
             "); the game runs silent");
@@ -169,16 +201,28 @@ bool SdlSound::openDevice() {
     return true;
 }
 
-void SdlSound::load(const std::string& name, int rate, int channels) {
+SdlSound::Loaded SdlSound::make(const std::string& name, int rate, int channels) const {
     const std::vector<std::int16_t> mono = synthesiseSound(name, rate);
-    Loaded& sound = sounds_[name];
+    Loaded sound;
     sound.samples.reserve(mono.size() * static_cast<std::size_t>(channels));
     for (std::int16_t s : mono) sound.samples.insert(sound.samples.end(), channels, s);
+    return sound;
+}
+
+void SdlSound::publish(const std::string& name, Loaded made) {
+    const std::lock_guard lock(mutex_);
+    Loaded& sound = sounds_[name];
+    sound = std::move(made);
     const auto bytes = static_cast<Uint32>(sound.samples.size() * sizeof(std::int16_t));
     sound.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound.samples.data()), bytes);
     if (!sound.chunk) {
         log("sound: cannot load " + name + " (" + Mix_GetError() + "); it stays silent");
     }
+    std::erase_if(waiting_, [&](const Request& r) {
+        if (r.name != name) return false;
+        if (sound.chunk) Mix_PlayChannel(-1, sound.chunk, r.repeats);
+        return true;
+    });
 }
 
 void SdlSound::closeDevice() {
@@ -198,19 +242,27 @@ void SdlSound::play(std::string_view name, int repeats) {
         Diagnostics::report("sound: no sound \"" + std::string(name) + "\" in the library");
         return;
     }
-    if (!open_) return;
-    auto it = sounds_.find(name);
-    if (it == sounds_.end() || !it->second.chunk) return;
     // A negative count would mean "forever" to the mixer; the game means at least once.
-    Mix_PlayChannel(-1, it->second.chunk, std::max(0, repeats));
+    repeats = std::max(0, repeats);
+    const std::lock_guard lock(mutex_);
+    auto it = sounds_.find(name);
+    if (it == sounds_.end()) {
+        if (!ready_) waiting_.push_back({std::string(name), repeats});
+        return;
+    }
+    if (open_ && it->second.chunk) Mix_PlayChannel(-1, it->second.chunk, repeats);
 }
 
 void SdlSound::stopAll() {
+    const std::lock_guard lock(mutex_);
+    waiting_.clear();
     if (open_) Mix_HaltChannel(-1);
 }
 
 int SdlSound::playing() const {
-    return open_ ? Mix_Playing(-1) : 0;
+    const std::lock_guard lock(mutex_);
+    const int waiting = static_cast<int>(waiting_.size());
+    return open_ ? Mix_Playing(-1) + waiting : waiting;
 }
 
 }  // namespace platform

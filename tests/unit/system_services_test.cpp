@@ -180,6 +180,21 @@ TEST_F(SdlSoundTest, SoundsMixAndStopAllSilencesThemAll) {
     EXPECT_EQ(Diagnostics::count(), 0u);
 }
 
+// The sounds are made on a thread of their own: music asked for at once is most likely not made
+// yet. Either way it must play exactly once, or not at all when stopped before it is made.
+TEST_F(SdlSoundTest, MusicAskedForEarlyStartsWhenMadeUnlessStoppedFirst) {
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped" : "not stopped");
+        SdlSound sound;
+        sound.play("bgSound", INT_MAX);
+        if (stopped) sound.stopAll();
+        sound.waitUntilReady();
+        EXPECT_EQ(sound.playing(), stopped ? 0 : 1);
+    }
+    EXPECT_EQ(lines, Lines{});
+    EXPECT_EQ(Diagnostics::count(), 0u);
+}
+
 TEST_F(SdlSoundTest, UnknownNameIsOneDiagnosticAndPlaysNothing) {
     SdlSound sound;
     sound.play("Door");
