@@ -4,13 +4,12 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
+#include "packages/framework/LevelBase.h"
 #include "platform/runtime/clip.h"
 
 namespace roomescape {
-
-class LevelBase;
-class Shell;
 
 struct LevelRow {
     int number;        // 1..6: the label "a<number>" of `StartGameMc` and the button `L<number>`
@@ -20,8 +19,17 @@ struct LevelRow {
     std::unique_ptr<LevelBase> (*create)(Shell& shell, platform::ClipRef levelClip);
 };
 
+// The table, defined once by the game (levels.cpp); a test program may link one of its own.
 const std::array<LevelRow, 6>& levelTable();
-// The row of level k (1..6).
-const LevelRow& levelRow(int k);
+// The row of level k (1..6), from whichever table the program has.
+inline const LevelRow& levelRow(int k) {
+    return levelTable()[static_cast<std::size_t>(k >= 1 && k <= 6 ? k - 1 : 0)];
+}
+
+// A row's factory for a level class L built on (shell, level clip).
+template <class L>
+std::unique_ptr<LevelBase> makeLevel(Shell& shell, platform::ClipRef levelClip) {
+    return std::make_unique<L>(shell, std::move(levelClip));
+}
 
 }  // namespace roomescape

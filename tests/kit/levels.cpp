@@ -34,17 +34,13 @@ const LevelData& unplayedData() {
     return d;
 }
 
-std::unique_ptr<LevelBase> makeKitLevel(Shell& shell, platform::ClipRef levelClip) {
-    return std::make_unique<KitLevel>(shell, std::move(levelClip));
-}
-
 template <int K>
 std::unique_ptr<LevelBase> makeUnplayed(Shell& shell, platform::ClipRef levelClip) {
     return std::make_unique<UnplayedLevel>(shell, std::move(levelClip), unplayedData<K>());
 }
 
 const std::array<LevelRow, 6> kLevels = {{
-    {1, "MainGameMc1", "LEVEL1", &makeKitLevel},
+    {1, "MainGameMc1", "LEVEL1", &makeLevel<KitLevel>},
     {2, "MainGameMc2", "LEVEL2", &makeUnplayed<2>},
     {3, "MainGameMc3", "LEVEL3", &makeUnplayed<3>},
     {4, "MainGameMc4", "LEVEL4", &makeUnplayed<4>},
@@ -56,10 +52,6 @@ const std::array<LevelRow, 6> kLevels = {{
 
 const std::array<LevelRow, 6>& levelTable() {
     return kLevels;
-}
-
-const LevelRow& levelRow(int k) {
-    return kLevels[static_cast<std::size_t>(k >= 1 && k <= 6 ? k - 1 : 0)];
 }
 
 }  // namespace roomescape
