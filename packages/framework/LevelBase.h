@@ -301,8 +301,6 @@ class LevelBase : public platform::ScopeOwner {
     void addDialLock(const DialLock& row);
     // A use-and-reward spot (scene view and close-up) or, with scene 0, window `row.spot`.
     void addUseReward(const UseReward& row);
-    // The states of a use-and-reward `view`, for a close-up whose spot is written by hand.
-    States useRewardStates(const UseReward& row, std::function<platform::ClipRef()> view);
     // Shows the order puzzle's buttons in `view`: the counters start again, each button `c<i>`
     // stands on frame 1 with its number, armed.
     void showOrderPuzzle(const OrderPuzzle& row, OrderPlay& play, const platform::ClipRef& view);
@@ -316,6 +314,8 @@ class LevelBase : public platform::ScopeOwner {
     void rebuildArrows();
 
   private:
+    // The three states of a use-and-reward `view`, a close-up's sub-clip or a window's content.
+    States useRewardStates(const UseReward& row, std::function<platform::ClipRef()> view);
     void buildTables();
     void takeZoomLists();
 

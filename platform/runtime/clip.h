@@ -210,7 +210,6 @@ class Clip : public std::enable_shared_from_this<Clip> {
     void on(EventType type, const HandlerKey& key, Handler fn, Lifetime life) {
         addListener(type, key, std::move(fn), std::move(life));
     }
-    bool has(EventType type, const HandlerKey& key) const { return hasListener(type, key); }
     void off(EventType type, const HandlerKey& key) { removeListener(type, key); }
     bool hasListeners(EventType type) const;
     bool hasAnyListener() const;
