@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# A level played from New to its completion page by the replay program, five times: prints the
+# virtual time the walkthrough lets pass, the wall time it takes and how many times faster than
+# real time that is. Goal: at least 5000 times faster.
+#   bench/level_replay.sh [LEVEL] [REPLAY_PROGRAM]
+# LEVEL defaults to 1; "all" runs every level that has a walkthrough.
+set -eu
+level=${1:-1}
+replay=${2:-build/default/app/roomescape-replay}
+here=$(dirname "$0")
+if [ "$level" = all ]; then
+    for script in "$here"/../tests/replay/game/level[1-6]_walkthrough.replay; do
+        n=${script##*/level}
+        "$0" "${n%%_*}" "$replay"
+    done
+    exit 0
+fi
+case $level in
+    [1-6]) ;;
+    *) echo "level_replay.sh: no level $level" >&2; exit 2 ;;
+esac
+script=$here/../tests/replay/game/level${level}_walkthrough.replay
+for run in 1 2 3 4 5; do
+    "$replay" "$script" | awk -v run="$run" -v level="$level" '
+        /^time: virtual/ { gsub(",", ""); v = $3; w = $6 }
+        /passed, .* failed/ { result = $0 }
+        END {
+            if (w == 0) w = 1
+            printf "level %s run %d: virtual %d ms, wall %d ms: %.0f times real time (%s)\n", level, run, v, w, v / w, result
+        }'
+done
