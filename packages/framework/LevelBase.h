@@ -61,6 +61,9 @@ class LevelBase : public platform::ScopeOwner {
     virtual void ZOOM_SHOTS_FUN(int scene);
     // Before scene n's arrows are shown: a level may open an arrow here by writing its row.
     virtual void sceneArrows(int scene) { (void)scene; }
+    // After scene n's arrows are shown, before its spots are armed: a level may open a spot
+    // here by writing its completion entry (and arming the scene's spots again).
+    virtual void sceneSpots(int scene) { (void)scene; }
 
     // ---- the save slot ----
     void RESET_FUN();

@@ -54,6 +54,7 @@ void LevelBase::FRAME_FUN(int n) {
     CFRAME = GAME_LEVEL->currentFrame() - 1;
     sceneArrows(n);
     NAVIGATION_FUN();
+    sceneSpots(n);
     const ClipRef room = container(n);
     if (GME_TOPCOUNT > 0) {
         GME_CLIP = room->child("m" + std::to_string(GME_TOPCOUNT));

@@ -56,7 +56,8 @@ void disarmTap(LevelBase& l, const ClipRef& button, Fn fn, const DialLock& lock)
 void showInScene(LevelBase& l, const DialLock& lock) {
     const ClipRef spot = l.spotClip(lock.scene, lock.spot);
     if (!l.flag(lock.solved)) {
-        l.showSceneView(spot, lock.spot, "a1");
+        // A spot that shows its done state on its own frame has no state clip to set.
+        l.showSceneView(spot, lock.spot, lock.done == DoneView::StateClip ? "a1" : nullptr);
     } else if (lock.done == DoneView::StateClip) {
         l.showSceneView(spot, lock.spot, "a2", lock.reward);
     } else {
@@ -66,7 +67,7 @@ void showInScene(LevelBase& l, const DialLock& lock) {
 }
 
 void showShut(LevelBase& l, const DialLock& lock) {
-    if (lock.unlockOnEntry) l.EnabledFunc();
+    if (lock.unlockOnEntry && !l.flag(lock.keepLockWhile)) l.EnabledFunc();
     const ClipRef view = viewOf(l, lock);
     if (l.flag(lock.solved)) {
         view->gotoAndStop("a4");
@@ -83,7 +84,7 @@ void tapCover(LevelBase& l, const DialLock& lock, Event& e) {
 
 // Every look at the lock starts with the dials at 1.
 void showDials(LevelBase& l, const DialLock& lock) {
-    if (lock.unlockOnEntry) l.EnabledFunc();
+    if (lock.unlockOnEntry && !l.flag(lock.keepLockWhile)) l.EnabledFunc();
     const ClipRef view = viewOf(l, lock);
     if (l.flag(lock.solved)) {
         view->gotoAndStop("a4");
@@ -136,6 +137,7 @@ void startOpening(LevelBase& l, const DialLock& lock) {
     if (lock.downPress) l.DOWN_PRESS = false;
     l.DisabledFunc();
     if (lock.removes != 0) l.OBJECT_SPLICE_FUN(lock.removes);
+    for (int id : lock.removesToo) l.OBJECT_SPLICE_FUN(id);
 }
 
 void showOpen(LevelBase& l, const DialLock& lock) {

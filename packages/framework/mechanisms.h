@@ -50,7 +50,11 @@ struct DialLock {
     bool unlockAfterPlay = false;  // input is unlocked right after the delayed play, not at "a4"
     bool unlockOnEntry = false;    // "a1" and "a2" unlock input before anything else
     bool downPress = false;        // the open dials also mark `DOWN_PRESS`
+    // With unlockOnEntry: the hit flag while which "a1" and "a2" leave the lock alone.
+    int keepLockWhile = 0;
     DoneView done = DoneView::StateClip;
+    // Further items that leave the inventory with `removes` at "a3".
+    std::vector<int> removesToo = {};
     // The lock's end instead of unlocking input and offering the reward (a lock that ends the
     // level). Runs at "a4" after the sub-clip stopped there.
     std::function<void(LevelBase&)> atOpen = {};
@@ -76,6 +80,17 @@ struct UseReward {
     bool flagAtEnd = false;
     std::vector<int> lying = {};  // items lying in the done scene view's state clip
     bool stateClip = true;        // the scene view has a state clip `m<k>_2`
+    // Where the done scene view is; with OwnFrame the spot's frame "a3" holds the mirrors.
+    DoneView done = DoneView::StateClip;
+    // The level's own use handler (`HITFUN11`), in place of the generic target: it acts only
+    // while the item is selected and still held and the flag is 0, and then leaves `hitMc`,
+    // sets the flag, removes the item and plays the view on from "a2". With `item` 0 it is a
+    // plain tap on `clickmc` that needs no item.
+    const char* handler = nullptr;
+    // The handler listens on the whole view, without the hand cursor, and stays there.
+    bool onView = false;
+    // What the done scene view shows besides the mirrors, from the flags (the spot given).
+    std::function<void(LevelBase&, const platform::ClipRef&)> atDoneView = {};
 };
 
 // An order puzzle: buttons `c1`..`cN` of a close-up state, pressed in the order of the answer

@@ -20,7 +20,15 @@ bool used(const LevelBase& l, const UseReward& row) {
 
 void showInScene(LevelBase& l, const UseReward& row) {
     const ClipRef spot = l.spotClip(row.scene, row.spot);
-    if (!row.stateClip) {
+    if (row.done == DoneView::OwnFrame) {
+        if (!l.flag(row.flag)) {
+            spot->gotoAndStop("a1");
+            return;
+        }
+        spot->gotoAndStop("a3");
+        l.hideTakenMirrors(spot, row.reward);
+        if (row.atDoneView) row.atDoneView(l, spot);
+    } else if (!row.stateClip) {
         l.showSceneView(spot, row.spot);
     } else if (!l.flag(row.flag)) {
         l.showSceneView(spot, row.spot, "a1");
@@ -29,6 +37,40 @@ void showInScene(LevelBase& l, const UseReward& row) {
         if (!row.lying.empty())
             l.SINGLE_OBJECT_PROC_FUN(LevelBase::stateOf(spot, row.spot), row.lying);
     }
+}
+
+void tapHandWritten(LevelBase& l, const UseReward& row, platform::Event& e);
+
+platform::HandlerKey keyOf(const LevelBase& l, const UseReward& row) {
+    return platform::HandlerKey::forRow(&l, &tapHandWritten, &row);
+}
+
+// The level's own handler: the item selected and held (a used item's parked slot may still
+// show frame 2) and the flag not yet set, or, for a plain tap, nothing but the flag.
+void tapHandWritten(LevelBase& l, const UseReward& row, platform::Event& e) {
+    if (l.flag(row.flag)) return;
+    if (row.item != 0 && (!l.isSelected(row.item) || !l.isHeld(row.item))) return;
+    const ClipRef button = e.currentTarget;
+    const ClipRef view = row.onView ? button : button->parent();
+    if (!row.onView) {
+        button->setHandCursor(false);
+        button->setTabEnabled(true);
+        button->off(platform::EventType::Tap, keyOf(l, row));
+    }
+    l.setFlag(row.flag);
+    if (row.item != 0) l.OBJECT_SPLICE_FUN(row.item);
+    view->gotoAndPlay("a2");
+}
+
+void armHandWritten(LevelBase& l, const UseReward& row, const ClipRef& view) {
+    const ClipRef button = row.onView ? view : view->child(row.item == 0 ? "clickmc" : "hitMc");
+    if (!row.onView) {
+        button->setHandCursor(true);
+        button->setTabEnabled(false);
+    }
+    button->on(
+        platform::EventType::Tap, keyOf(l, row),
+        [&l, &row](platform::Event& e) { tapHandWritten(l, row, e); }, l.lifetime());
 }
 
 }  // namespace
@@ -42,7 +84,11 @@ LevelBase::States LevelBase::useRewardStates(const UseReward& row, std::function
                      return;
                  }
                  v->gotoAndStop("a1");
-                 useTarget(v, row.item);
+                 if (row.handler != nullptr) {
+                     armHandWritten(*this, row, v);
+                 } else {
+                     useTarget(v, row.item);
+                 }
              }},
             {"a2",
              [this, &row] {

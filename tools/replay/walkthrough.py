@@ -11,7 +11,10 @@ and this module turns it into tests/replay/game/level<n>_walkthrough.replay (the
 one go) and level<n>_continue_room<r>.replay for each room r (the same, with the app quit and
 started again in the middle of room r, then Continue). The route marks the places where the
 app may quit with `walk.restart_here(why)`; each continue script quits at the first one it
-reaches in its room, so every room needs at least one. The route also marks, with
+reaches in its room, so every room needs at least one; a route that lists further places in
+CONTINUES, as (name, room, the reason given to restart_here, where), also gets a
+level<n>_continue_<name>.replay for each, quitting at the first place of that reason in that
+room. The route also marks, with
 `walk.random_play_here(why)`, one place in each room where the monkey's random play starts: the
 walk up to it is written as tests/replay/monkey/level<n>_room<r>.replay.
 
@@ -109,8 +112,11 @@ class Cut(Exception):
 
 
 class Walk:
-    def __init__(self, level, restart_in_room=None, dialog_in_lock=False, cut_in_room=None):
+    def __init__(self, level, restart_in_room=None, dialog_in_lock=False, cut_in_room=None,
+                 restart_why=None):
         self.level = level
+        # With a reason, the walk quits at the restart place of that reason only.
+        self.restart_why = restart_why
         self.cut_in_room = cut_in_room
         self.dialog_in_lock = dialog_in_lock
         self.dialog_opened = False
@@ -133,7 +139,13 @@ class Walk:
 
     # ---- the level select page, New and Continue ----
     def enter_level(self):
-        self.say("base /", "settle", "tap play_btn", "tap next_btns", "tap L%d" % self.level.number,
+        self.say("base /", "settle", "tap play_btn", "tap next_btns")
+        if self.level.number > 1:
+            # Levels 2 to 6 open for the run by the rewarded video's dialog; a run starts with
+            # them locked again.
+            self.say("tap L%d" % self.level.number, "tap level_ad/levelYes", "settle",
+                     "expect L%d frame 1" % self.level.number)
+        self.say("tap L%d" % self.level.number,
                  "# the level object comes a frame after the game screen, its start page next",
                  "frames 2", "base " + self.level.path)
 
@@ -141,20 +153,22 @@ class Walk:
         self.enter_level()
         self.say("tap play_btn", "settle", "expect /" + self.level.path + " label a1")
 
-    def quits_here(self):
-        return self.restart_in_room == self.room and not self.restarted
+    def quits_here(self, why=None):
+        return (self.restart_in_room == self.room and not self.restarted
+                and (self.restart_why is None or why == self.restart_why))
 
-    def restart_here(self, why):
+    def restart_here(self, why, then=None):
         """Quits as the exit dialog's Yes would (saving), starts again and continues, when this
-        walk is the one that quits in this room; says whether it did."""
-        if not self.quits_here():
+        walk is the one that quits in this room; says whether it did. Continue leads back to
+        the room, or to the level clip's label `then` where the saved state leads elsewhere."""
+        if not self.quits_here(why):
             return False
         self.restarted = True
         self.note("the app quits here (" + why + "), starts again, and the level continues")
         self.say("restart")
         self.enter_level()
         self.say("expect loadbtn frame 1", "tap loadbtn", "settle",
-                 "expect /" + self.level.path + " label a" + str(self.room))
+                 "expect /" + self.level.path + " label " + (then or "a" + str(self.room)))
         # The level clip is a new one: its strip stands at the top.
         self.page = 0
         return True
@@ -280,7 +294,7 @@ class Walk:
         """A use whose item leaves at the tap while its flag comes at the end of the animation:
         when this room is the one to quit in, the app quits in between, and Continue must still
         lead to the flag."""
-        if not self.quits_here():
+        if not self.quits_here(why):
             self.use(item, target)
             return
         self.select(item)
@@ -361,8 +375,8 @@ def routes():
     return dict(sorted(found.items()))
 
 
-def played(route, restart_in_room=None, dialog_in_lock=False):
-    w = Walk(route.LEVEL, restart_in_room, dialog_in_lock)
+def played(route, restart_in_room=None, dialog_in_lock=False, restart_why=None):
+    w = Walk(route.LEVEL, restart_in_room, dialog_in_lock, restart_why=restart_why)
     route.play(w)
     n = route.LEVEL.number
     if not w.completed:
@@ -417,6 +431,14 @@ def scripts(route):
             "then Continue: the level goes on from the saved state and still finishes.",
             written_by,
         ], played(route, room)))
+    # A route may quit at more places than the first of each room: CONTINUES lists them as
+    # (name, room, the reason its restart_here gives, what the script shows).
+    for name, room, why, what in getattr(route, "CONTINUES", ()):
+        out.append(("level%d_continue_%s.replay" % (n, name), [
+            "Level %d played to its end with the app quit and started again %s," % (n, what),
+            "then Continue: the level goes on from the saved state and still finishes.",
+            written_by,
+        ], played(route, room, restart_why=why)))
     out.append(("level%d_exit_dialog.replay" % n, [
         "Level %d played to its end with Back, No and Down in the wait of its first dial lock:" % n,
         "the exit dialog gives the game back its lock, so the lock still opens.",

@@ -26,6 +26,7 @@ tools/art/build.py runs them all. Scripts are run from the repository root:
 from .shapes import *  # noqa: F401,F403
 from .text import *  # noqa: F401,F403
 from .pictures import *  # noqa: F401,F403
+from . import tool_pictures  # noqa: F401  (its pictures join PICTURES)
 from .items import *  # noqa: F401,F403
 from .room import *  # noqa: F401,F403
 from .dials import *  # noqa: F401,F403

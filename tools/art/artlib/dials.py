@@ -134,7 +134,8 @@ def dial_lock_closeup(room, name, title, hint, positions, wrap, reward, colour, 
     for d, symbol in enumerate(symbols, start=1):
         children.append(child(symbol, "c%d" % d, x=x0 + (d - 1) * (DIAL_W + DIAL_GAP),
                               y=DIALS_Y, frames=2))
-    children.append(room.item(reward, 400, door_y + 110, frames=8))
+    if reward:
+        children.append(room.item(reward, 400, door_y + 110, frames=8))
     return room.add(name, clip(frames=8, labels=labels_at(("a1", 1), ("a2", 2), ("a3", 3),
                                                           ("a4", 8)),
                                shapes=shapes, children=children))

@@ -173,6 +173,15 @@ PICTURES = {
 }
 
 
+def _purse(ink, hole):
+    return [rect(6, 10, 36, 20, fill=ink, radius=6), rect(8, 6, 32, 8, fill=ink, radius=4),
+            ellipse(17, 1, 6, 6, fill=ink), ellipse(25, 1, 6, 6, fill=ink),
+            rect(8, 17, 32, 2, fill=hole), ellipse(21, 21, 6, 6, fill=hole)]
+
+
+PICTURES["purse"] = _purse
+
+
 def _scaled(s, k, dx, dy):
     s = dict(s)
     for kind in ("rect", "ellipse", "frame"):
