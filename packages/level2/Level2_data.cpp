@@ -14,6 +14,11 @@ const LevelData& Level2::data() {
         l.hits = 45;  // flags 42 to 45 are never set nor read
         l.autoCloseMs = 300;
         l.scrollStep = 340;
+        // The gem on room 2's floor and the brass disc on room 4's, offered after the binder;
+        // room 1's entry wires no buttons, the set-up that follows New or Continue does.
+        l.lying = {{}, {}, {9}, {}, {20}, {}};
+        l.offerBeforeBinder = false;
+        l.scene1WiresButtons = false;
         // s4m6 is the only spot that starts closed: the snake target opens it once.
         l.complete = {{},
                       {0, 0, 0, 0, 0, 0},

@@ -1,29 +1,25 @@
-"""Writes assets/level2.json: level 2 in placeholders until its rooms are built.
-
-    Level2Clip       the level clip, five scenes
-    Level2Scene<k>   scene k and its spots, 5, 5, 6, 6 and 4 of them
-    Level2Windows    six inspection windows
-    Level2Panel      the inventory panel, a slot for each of the 30 items
-
-They carry the names, frames and labels the level's code goes by, so that the level can be
-played through before its art exists.
-"""
+"""Writes assets/level2.json: the level clip Level2Clip (start page, rooms 1 to 5, completion
+page, and the chrome every level places), its inventory panel Level2Panel, whose strip holds a
+slot for each of the 30 items, and the container of its six inspection windows."""
 
 import os
 import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from artlib import *  # noqa: E402,F403
+from level2.common import *  # noqa: E402,F403
 
-SPOTS = [5, 5, 6, 6, 4]  # in scenes 1 to 5
+ROOMS = 5
 WINDOWS = 6
-ITEMS = 30
 
 
 def build(out):
-    write_art(os.path.join(out, "level2.json"),
-              placeholder_level(2, SPOTS, WINDOWS, ITEMS))
+    clips = {LEVEL + "Clip": level_clip(2, ROOMS, titles=["Level 2 - Room %d" % k
+                                                          for k in range(1, ROOMS + 1)],
+                                        flying=LEVEL + "Flying")}
+    clips.update(panel_clips(2, len(LEVEL2_ITEMS), slot=LEVEL + "Slot%d"))
+    clips[LEVEL + "Windows"] = windows_clip(LEVEL + "Window", WINDOWS)
+    write_art(os.path.join(out, "level2.json"), clips)
 
 
 if __name__ == "__main__":
