@@ -15,6 +15,10 @@ const LevelData& Level3::data() {
         l.hits = 22;
         l.autoCloseMs = 100;
         l.scrollStep = 340;
+        // The tin box lies in the shed, the pump handle in the cellar; both are offered after
+        // the room's binder has run.
+        l.lying = {{}, {}, {6}, {16}};
+        l.offerBeforeBinder = false;
         l.complete = {{}, {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}};
         // s1m5 (the exit door) and s3m4 (the hole) complete on the flag that starts their scene
         // view; the clue spots s2m3 and s3m3 on the solved flag of the lock they inform.
