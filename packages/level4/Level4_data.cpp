@@ -14,6 +14,9 @@ const LevelData& Level4::data() {
         l.hits = 50;  // flag 48 is never set nor read
         l.autoCloseMs = 100;
         l.scrollStep = 340;
+        // Offered after the binder has run, as every entry of the three rooms does.
+        l.lying = {{}, {1, 4, 6, 11}, {15}, {21}};
+        l.offerBeforeBinder = false;
         // s1m3 waits for the chair to move; s2m6 opens s2m7, which in turn opens s2m8.
         l.complete = {{},
                       {0, 0, 0, 1, 0, 0, 0, 0, 0, 0},
@@ -58,6 +61,10 @@ const LevelData& Level4::data() {
         // are open.
         l.buttons = {{}, {0, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}};
         l.navigation = {{}, {{"", "a2", "", ""}}, {{"a1", "a3", "", ""}}, {{"a2", "", "", ""}}};
+        // Door 1 and door 2 switch on the Right arrows of rooms 1 and 2: a saved row may be
+        // either.
+        l.arrowWrites = {
+            {}, {{{0, 1, 0, 0}, {"", "a2", "", ""}}}, {{{1, 1, 0, 0}, {"a1", "a3", "", ""}}}};
         l.windowItems = {0, 28, 4, 11};
         l.windowRules = {{}, {{0}, {29}}, {{0}, {5}}, {{0}, {12}}};
         l.completeKeys = {1, 2, 3};
