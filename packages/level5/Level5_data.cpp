@@ -42,6 +42,8 @@ const LevelData& Level5::data() {
         l.zoomCompleteKeys = {1, 2, 3, 4};
         l.gameCompleteKey = true;
         l.constantKeys = {};
+        // Room 1's entry leaves the in-level buttons as the set-up wired them.
+        l.scene1WiresButtons = false;
         return l;
     }();
     return d;
