@@ -13,6 +13,8 @@ const LevelData& Level6::data() {
         l.items = 20;  // slots 18-20 never fill
         l.hits = 33;
         l.autoCloseMs = 300;
+        l.lying = {{}, {}, {15}, {}};  // the fuse on room 2's floor, offered before the binder
+        l.offerBeforeBinder = true;
         l.sceneEntryDropsUseTarget = true;
         l.scrollStep = 340;
         l.complete = {{},

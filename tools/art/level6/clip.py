@@ -1,13 +1,6 @@
-"""Writes assets/level6.json: level 6 in placeholders until its rooms are built.
-
-    Level6Clip       the level clip, three scenes
-    Level6Scene<k>   scene k and its spots, 8, 10 and 6 of them
-    Level6Windows    one inspection window
-    Level6Panel      the inventory panel, a slot for each of the 20 items
-
-They carry the names, frames and labels the level's code goes by, so that the level can be
-played through before its art exists.
-"""
+"""Writes assets/level6.json: the level clip Level6Clip (start page, rooms 1 to 3, completion
+page, and the chrome every level places) and its inventory panel Level6Panel, whose strip holds
+a slot for each of the 20 item ids."""
 
 import os
 import sys
@@ -15,15 +8,18 @@ import sys
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from artlib import *  # noqa: E402,F403
+from level6.common import *  # noqa: E402,F403
 
-SPOTS = [8, 10, 6]  # in scenes 1 to 3
-WINDOWS = 1
-ITEMS = 20
+ROOMS = ["The workshop", "The parlour", "The hall"]
 
 
 def build(out):
-    write_art(os.path.join(out, "level6.json"),
-              placeholder_level(6, SPOTS, WINDOWS, ITEMS))
+    clips = {LEVEL + "Clip": level_clip(6, len(ROOMS),
+                                        titles=ROOMS,
+                                        colours=["#3b3530", "#2f3b45", "#3a3346"],
+                                        flying=LEVEL + "Flying")}
+    clips.update(panel_clips(6, SLOTS, slot=LEVEL + "Slot%d"))
+    write_art(os.path.join(out, "level6.json"), clips)
 
 
 if __name__ == "__main__":
