@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A level played from New to its completion page by the replay program, five times: prints the
 # virtual time the walkthrough lets pass, the wall time it takes and how many times faster than
-# real time that is. Goal: at least 5000 times faster.
+# real time that is, as the program counts it (from its start to its end, the art read included)
+# and as a whole process (exec and exit too). Goals: at least 5000 and 3000 times faster.
 #   bench/level_replay.sh [LEVEL] [REPLAY_PROGRAM]
 # LEVEL defaults to 1; "all" runs every level that has a walkthrough.
 set -eu
@@ -20,12 +21,18 @@ case $level in
     *) echo "level_replay.sh: no level $level" >&2; exit 2 ;;
 esac
 script=$here/../tests/replay/game/level${level}_walkthrough.replay
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
 for run in 1 2 3 4 5; do
-    "$replay" "$script" | awk -v run="$run" -v level="$level" '
+    start=$(date +%s%N)
+    "$replay" "$script" >"$out" || true
+    end=$(date +%s%N)
+    awk -v run="$run" -v level="$level" -v ns=$((end - start)) '
         /^time: virtual/ { gsub(",", ""); v = $3; w = $6 }
         /passed, .* failed/ { result = $0 }
         END {
             if (w == 0) w = 1
-            printf "level %s run %d: virtual %d ms, wall %d ms: %.0f times real time (%s)\n", level, run, v, w, v / w, result
-        }'
+            p = ns / 1e6
+            printf "level %s run %d: virtual %d ms, wall %d ms: %.0f times real time; process %.1f ms: %.0f times (%s)\n", level, run, v, w, v / w, p, v / p, result
+        }' "$out"
 done

@@ -3,8 +3,9 @@
 // The stage: a full-stage background and 40 cards in an 8 x 5 grid, some turned. Every card has
 // five shapes (a rounded, outlined panel, a disc, a frame, a triangle and a translucent band),
 // 200 in all; 30 cards carry a caption and two glow, as picked items do. BM_RenderFrame draws the
-// room as a frame where little has changed: its text is laid out and most shapes are known.
-// BM_RenderFrameAllMoving moves every card each frame, so that every shape is rasterised anew.
+// room again on the canvas it was drawn on, unchanged: what a frame costs when nothing moved.
+// BM_RenderFrameOneMoving slides one card, and BM_RenderFrameAllMoving moves every card each
+// frame, so that the whole canvas is drawn again and every shape is rasterised anew.
 
 #include <benchmark/benchmark.h>
 
@@ -129,6 +130,24 @@ void BM_RenderFrameAllMoving(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RenderFrameAllMoving)->Unit(benchmark::kMillisecond);
+
+// One card slides while the rest stand still: only round it is drawn again.
+void BM_RenderFrameOneMoving(benchmark::State& state) {
+    Room room;
+    Renderer renderer;
+    Canvas canvas{960, 640, {}};
+    renderer.render(*room.stage, canvas);
+    const ClipRef card = room.stage->root()->child("c9");
+    const double home = card->x();
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 1) % 20;
+        card->setX(home + step);
+        renderer.render(*room.stage, canvas);
+        benchmark::DoNotOptimize(canvas.pixels.data());
+    }
+}
+BENCHMARK(BM_RenderFrameOneMoving)->Unit(benchmark::kMillisecond);
 
 // The same room on a window twice the stage's size each way.
 void BM_RenderFrameLarge(benchmark::State& state) {

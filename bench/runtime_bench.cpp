@@ -53,7 +53,8 @@ Placement place(std::string name, const ClipDef& def, double x, double y) {
     return p;
 }
 
-std::unique_ptr<Library> crowdedLibrary() {
+// `spinnersPerGroup` of every group's leaves, spread over it, are the looping decoration.
+std::unique_ptr<Library> crowdedLibrary(int spinnersPerGroup = 1) {
     auto lib = std::make_unique<Library>();
     const double w = kLeafW * 0.8, h = kLeafH * 0.8;
 
@@ -73,7 +74,8 @@ std::unique_ptr<Library> crowdedLibrary() {
     ClipDef group;
     group.name = "Group";
     for (int i = 0; i < kLeafCols * kLeafRows; ++i) {
-        const ClipDef& def = i == 0 ? spinnerDef : leafDef;
+        const int spacing = kLeafCols * kLeafRows / spinnersPerGroup;
+        const ClipDef& def = i % spacing == 0 && i / spacing < spinnersPerGroup ? spinnerDef : leafDef;
         group.children.push_back(place("leaf" + std::to_string(i), def, (i % kLeafCols) * kLeafW,
                                        (i / kLeafCols) * kLeafH));
     }
@@ -90,7 +92,9 @@ std::unique_ptr<Library> crowdedLibrary() {
 }
 
 struct Room {
-    std::unique_ptr<Library> library = crowdedLibrary();
+    explicit Room(int spinnersPerGroup = 1) : library(crowdedLibrary(spinnersPerGroup)) {}
+
+    std::unique_ptr<Library> library;
     VirtualClock clock;
     Stage stage{*library, clock};
 
@@ -123,9 +127,17 @@ void BM_TickStaticTree(benchmark::State& state) {
 }
 BENCHMARK(BM_TickStaticTree);
 
+// The argument is how many decorations play: one in each group up to 50, then more per group.
+// The cost per playing clip should not grow with their number.
 void BM_TickBusyTree(benchmark::State& state) {
-    Room room;
-    for (int g = 0; g < kGroupCols * kGroupRows; ++g) room.group(g)->childAt(0)->gotoAndPlay(1);
+    constexpr int kGroups = kGroupCols * kGroupRows;
+    const int playing = static_cast<int>(state.range(0));
+    const int perGroup = (playing + kGroups - 1) / kGroups;
+    Room room(perGroup);
+    const int spacing = kLeafCols * kLeafRows / perGroup;
+    for (int n = 0; n < playing; ++n) {
+        room.group(n % kGroups)->childAt(n / kGroups * spacing)->gotoAndPlay(1);
+    }
     std::vector<std::unique_ptr<Shuttle>> shuttles;
     for (int t = 0; t < kTweens; ++t) {
         const int g = t * (kGroupCols * kGroupRows / kTweens);
@@ -140,7 +152,7 @@ void BM_TickBusyTree(benchmark::State& state) {
     state.counters["tweens"] = static_cast<double>(scheduler.runningTweens());
     state.counters["playing"] = room.stage.anyClipPlaying(true) ? 1 : 0;
 }
-BENCHMARK(BM_TickBusyTree);
+BENCHMARK(BM_TickBusyTree)->Arg(50)->Arg(10)->Arg(500);
 
 void BM_HitTest(benchmark::State& state) {
     Room room;
@@ -174,7 +186,9 @@ void BM_LoadArt(benchmark::State& state) {
         benchmark::DoNotOptimize(art.library);
     }
 }
-BENCHMARK(BM_LoadArt)->Unit(benchmark::kMillisecond);
+// The files are read side by side: the wall time is what start-up waits for.
+BENCHMARK(BM_LoadArt)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 
 }  // namespace
 

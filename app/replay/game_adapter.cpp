@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <set>
+#include <type_traits>
 
 #include "packages/MainClass.h"
 #include "packages/framework/LevelBase.h"
@@ -79,8 +80,12 @@ class GameAdapter final : public Game {
     std::optional<Record> levelRecord() const override {
         const LevelBase* l = main_.firstLevelObject();
         if (!l) return std::nullopt;
-        const roomescape::Record r = l->saveRecord();
-        return Record(r.begin(), r.end());
+        roomescape::Record r = l->saveRecord();
+        if constexpr (std::is_same_v<roomescape::Record, Record>) {
+            return r;
+        } else {
+            return Record(r.begin(), r.end());
+        }
     }
 
     void quitSaving() override {

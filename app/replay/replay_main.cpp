@@ -17,6 +17,10 @@
 #include "app/replay/session.h"
 #include "platform/runtime/art_loader.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace replay {
 
 namespace {
@@ -121,12 +125,21 @@ std::map<std::string, std::string> slotFiles(const std::string& dir) {
 }  // namespace
 
 int replayMain(int argc, char** argv, const GameBuild& build) {
+#if defined(__GLIBC__)
+    // A run is short and builds most of what it holds at once, the art on several threads:
+    // heaps grown in large steps spare it a kernel call for every few pages.
+    constexpr int kHeapStep = 16 << 20;
+    mallopt(M_TOP_PAD, kHeapStep);
+#endif
     Args args;
     if (int rc = parseArgs(argc, argv, args); rc != 0) return rc < 0 ? 0 : rc;
     const auto wallStart = std::chrono::steady_clock::now();
 
     const std::string artDir = args.artDir.empty() ? build.artDir : args.artDir;
     platform::ArtLoad art = platform::loadArt(artDir);
+    const auto artMicros = std::chrono::duration_cast<std::chrono::microseconds>(
+                               std::chrono::steady_clock::now() - wallStart)
+                               .count();
     if (!art.library) {
         std::cerr << "roomescape-replay: the art does not load: " << art.error->text() << '\n';
         return 2;
@@ -205,8 +218,9 @@ int replayMain(int argc, char** argv, const GameBuild& build) {
     const auto wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::steady_clock::now() - wallStart)
                             .count();
+    // What start-up costs is shown beside the rest: the art is read before anything plays.
     std::cout << "time: virtual " << session.clock().now() / 1000 << " ms, wall " << wallMs
-              << " ms\n";
+              << " ms, art " << artMicros / 1000 << "." << artMicros / 100 % 10 << " ms\n";
     std::cout << passed << " passed, " << failed << " failed\n";
     return failed == 0 ? 0 : 1;
 }

@@ -132,8 +132,20 @@ bool Runner::reachable(const Command& c, const std::string& path, Point& point) 
     return false;
 }
 
+const Record* Runner::levelRecord() {
+    const platform::Micros now = session_.clock().now();
+    if (!recordFresh_ || recordTime_ != now) {
+        record_ = session_.game().levelRecord();
+        recordFresh_ = true;
+        recordTime_ = now;
+    }
+    return record_ ? &*record_ : nullptr;
+}
+
 void Runner::run(const Command& c) {
     const std::string& verb = c.words[0];
+    // Checks change nothing: a run of them reads the level's record once.
+    if (verb != "expect") recordFresh_ = false;
     if (verb == "tap" || verb == "press" || verb == "release" || verb == "key" || verb == "app" ||
         verb == "network" || verb == "restart") {
         input(c);
@@ -279,7 +291,7 @@ void Runner::expect(const Command& c) {
             fail(c, "a JSON value", c.rest + " (" + error + ")");
             return;
         }
-        const auto record = session_.game().levelRecord();
+        const Record* record = levelRecord();
         if (!record) {
             fail(c, w[2] + " = " + c.rest, "no level on the game screen");
             return;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/replay/script.h"
@@ -37,8 +38,14 @@ class Runner {
     void dump(const Command& c);
     void screenshot(const Command& c);
 
+    // The level's record, read once for a run of state checks with nothing done between them.
+    const Record* levelRecord();
+
     Session& session_;
     std::ostream& out_;
+    bool recordFresh_ = false;  // only checks have run since it was read, at recordTime_
+    platform::Micros recordTime_ = 0;
+    std::optional<Record> record_;
     std::string base_;
     std::unique_ptr<platform::Renderer> painter_;  // made at the first screenshot
     int passed_ = 0;

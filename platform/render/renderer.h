@@ -35,7 +35,9 @@ class Renderer {
     Renderer& operator=(const Renderer&) = delete;
 
     // Draws the stage over the whole canvas. The canvas keeps its width and height; its pixels
-    // are sized to them. A canvas with no area is left alone.
+    // are sized to them. A canvas with no area is left alone. On the canvas this renderer drew
+    // last, of the same size and not written to since, only the rectangles round what changed
+    // are drawn again, to the same pixels a whole drawing gives; any other canvas is drawn whole.
     void render(const Stage& stage, Canvas& canvas);
 
     void setBackground(Color c);

@@ -135,7 +135,7 @@ const FrameLabel* ClipDef::labelAt(int frame) const {
 }
 
 const ClipDef* Library::find(std::string_view name) const {
-    auto it = byName_.find(std::string(name));
+    auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second;
 }
 
@@ -144,6 +144,11 @@ ClipDef& Library::add(ClipDef def) {
     ClipDef& d = *clips_.back();
     byName_[d.name] = &d;
     return d;
+}
+
+void Library::reserve(std::size_t clips) {
+    clips_.reserve(clips);
+    byName_.reserve(clips);
 }
 
 const ClipDef& Library::emptyDef() {

@@ -7,10 +7,12 @@
 // enters its span from outside it, and is removed when the parent leaves the span.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -109,6 +111,7 @@ class Library {
 
     // Building (the loader and tests): add symbols, then resolve the child references.
     ClipDef& add(ClipDef def);
+    void reserve(std::size_t clips);
     void setRoot(const ClipDef* r) { root_ = r; }
 
     // The def every text field and every gone clip uses: one empty frame.
@@ -116,7 +119,12 @@ class Library {
 
   private:
     std::vector<std::unique_ptr<ClipDef>> clips_;
-    std::unordered_map<std::string, ClipDef*> byName_;
+    // Found by a view of the name, without making a string of it.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, ClipDef*, NameHash, std::equal_to<>> byName_;
     const ClipDef* root_ = nullptr;
 };
 

@@ -245,6 +245,7 @@ void Clip::rebuildChildren() {
         if (p && !p->span.contains(frame_)) {
             leaving.push_back(*it);
             it = children_.erase(it);
+            if (stage_) stage_->treeChanged();
         } else {
             ++it;
         }
@@ -284,6 +285,7 @@ void Clip::insertChild(std::shared_ptr<Clip> c) {
     auto pos = std::find_if(children_.begin(), children_.end(),
                             [&](const auto& k) { return depth(*k) > d; });
     children_.insert(pos, std::move(c));
+    if (stage_) stage_->treeChanged();
 }
 
 void Clip::detach() {
@@ -352,6 +354,7 @@ void Clip::setChildIndex(const ClipRef& child, int index) {
     auto c = children_[static_cast<std::size_t>(from)];
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + to, std::move(c));
+    if (stage_) stage_->treeChanged();
     invalidate();
 }
 
@@ -508,6 +511,10 @@ bool Clip::hasProp(std::string_view key) const {
 // Coordinates, bounds and overlap
 
 Matrix Clip::localMatrix() const {
+    // Most clips are not turned: the same matrix, bit for bit, without the sine and cosine.
+    if (rotation_ == 0 && !std::signbit(rotation_)) {
+        return {scaleX_, 0.0 * scaleX_, -0.0 * scaleY_, scaleY_, x_, y_};
+    }
     return Matrix::compose(x_, y_, rotation_, scaleX_, scaleY_);
 }
 

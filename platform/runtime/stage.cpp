@@ -53,6 +53,7 @@ void Stage::registerPlaying(Clip& c, bool playing) {
     if (playing && !c.listedPlaying_) {
         c.listedPlaying_ = true;
         playing_.push_back(c.weak_from_this());
+        playingInOrder_ = false;
     }
 }
 
@@ -151,15 +152,21 @@ void Stage::tick() {
     if (!playing_.empty()) {
         auto clips =
             compact(playing_, &Clip::listedPlaying_, [](const Clip& c) { return c.playing_; });
-        if (clips.size() > 1) {
+        if (!playingInOrder_ && clips.size() > 1) {
             std::vector<std::pair<std::vector<int>, std::shared_ptr<Clip>>> ordered;
             ordered.reserve(clips.size());
             for (auto& c : clips) ordered.emplace_back(treeKey(*c), std::move(c));
-            std::sort(ordered.begin(), ordered.end(),
-                      [](const auto& a, const auto& b) { return a.first < b.first; });
+            std::stable_sort(ordered.begin(), ordered.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
             clips.clear();
-            for (auto& [k, c] : ordered) clips.push_back(std::move(c));
+            playing_.clear();
+            for (auto& [k, c] : ordered) {
+                playing_.push_back(c);
+                clips.push_back(std::move(c));
+            }
         }
+        // Dropping clips keeps the others in order; one added, or a change to the tree, does not.
+        playingInOrder_ = true;
         for (auto& c : clips) {
             if (!c->alive_ || !c->playing_ || c->movedByCode_) continue;
             if (c->frame_ < c->def_->frames) {

@@ -91,6 +91,9 @@ class Stage {
     void registerEnterFrame(Clip& c, bool on);
     void registerMoved(Clip& c);
     void clipGone(Clip& c);
+    // Children were added, removed or restacked somewhere: the order of the playing clips is to
+    // be found again.
+    void treeChanged() { playingInOrder_ = false; }
     void markDirty() { dirty_ = true; }
     void dispatch(EventType type, const std::shared_ptr<Clip>& target, Point p);
     std::shared_ptr<Clip> hit(Point p, bool ignoringLock) const;
@@ -100,7 +103,10 @@ class Stage {
     Scheduler scheduler_;
     std::shared_ptr<Clip> root_;
     std::vector<PendingRun> pending_;  // oldest first; the newest runs first
+    // Kept in tree order between ticks while the tree and the list are as they were, so that a
+    // busy tick costs the same for each clip playing however many play.
     std::vector<std::weak_ptr<Clip>> playing_;
+    bool playingInOrder_ = true;
     std::vector<std::weak_ptr<Clip>> enterFrames_;
     std::vector<std::weak_ptr<Clip>> moved_;
     struct ReleaseListener {

@@ -646,6 +646,39 @@ TEST_F(ArtFolderTest, AnOversizedFileIsRefusedBeforeItIsRead) {
                                       ":1: is 8388609 bytes: an art file holds at most 8388608");
 }
 
+// Large files are read side by side; the fault reported is still the first in file order, and a
+// file that cannot be read comes before any fault in the others.
+TEST_F(ArtFolderTest, TheFirstFaultInFileOrderIsReportedOfManyLargeFiles) {
+    // A file of many clips, large enough to be read beside the others; `bad` puts a fault in
+    // its last clip, on its last line but one.
+    const auto bigFile = [](int n, bool bad) {
+        std::string text = "{" + std::string(n == 0 ? "\"root\": \"C0_0\", " : "") + "\"clips\": {\n";
+        for (int i = 0; i < 800; ++i) {
+            text += "\"C" + std::to_string(n) + "_" + std::to_string(i) +
+                    "\": {\"shapes\": [{\"rect\": [0, 0, 10, 10], \"fill\": \"#336699\"}]},\n";
+        }
+        text += "\"Last" + std::to_string(n) + "\": {\"frames\": " + (bad ? "0" : "1") + "}\n}}\n";
+        return text;
+    };
+    for (int n = 0; n < 6; ++n) write("art" + std::to_string(n) + ".json", bigFile(n, n == 2 || n == 4));
+    const ArtLoad load = loadArt(dir_);
+    ASSERT_TRUE(load.error);
+    EXPECT_EQ(load.error->file, (dir_ / "art2.json").string()) << load.error->text();
+    EXPECT_EQ(load.error->line, 802) << load.error->text();
+    EXPECT_EQ(load.error->clip, "Last2");
+
+    const ArtLoad unread = loadArtFiles({dir_ / "art1.json", dir_ / "art2.json", dir_ / "gone.json"});
+    ASSERT_TRUE(unread.error);
+    EXPECT_EQ(unread.error->file, (dir_ / "gone.json").string()) << unread.error->text();
+
+    write("art2.json", bigFile(2, false));
+    write("art4.json", bigFile(4, false));
+    const ArtLoad good = loadArt(dir_);
+    ASSERT_TRUE(good.library) << describe(good);
+    EXPECT_EQ(good.library->clips().size(), 6u * 801u);
+    EXPECT_EQ(good.library->find("Last5")->file, (dir_ / "art5.json").string());
+}
+
 TEST_F(ArtLoaderTest, TheGameArtLoads) {
     const auto assets = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "assets";
     const ArtLoad load = loadArt(assets);

@@ -395,6 +395,89 @@ TEST_F(Render, AButtonIsDrawnDarkerWhileThePointerIsDownOnIt) {
     EXPECT_EQ(Diagnostics::count(), 0u);
 }
 
+// A frame drawn over the last one on the same canvas redraws only what changed: after each
+// change it must show exactly what a canvas drawn whole shows.
+TEST_F(Render, AFrameDrawnOverTheLastIsThePictureDrawnWhole) {
+    ClipDef& card = piece("Card", {box(0, 0, 120, 90, kRed), shape(Shape::Kind::Ellipse, 10, 10, 60, 40, kGreen)});
+    Shape triangle = shape(Shape::Kind::Polygon, 0, 0, 0, 0, kPaper);
+    triangle.points = {{0, 0}, {80, 10}, {30, 70}};
+    triangle.stroke = kInk;
+    triangle.strokeWidth = 3;
+    ClipDef& sign = piece("Sign", {triangle});
+    ClipDef& lamp = symbol("Lamp", 2);
+    lamp.shapes = {box(0, 0, 40, 40, kGreen), box(0, 0, 40, 40, kRed)};
+    lamp.shapes[0].span = {1, 1};
+    lamp.shapes[1].span = {2, 2};
+    ClipDef& button = piece("Button", {box(0, 0, 100, 50, kPaper)});
+    button.children = {place("lamp", lamp, {1, 1000}, 30, 5)};
+    Placement field;
+    field.name = "score";
+    field.span = {1, 1000};
+    field.x = 600;
+    field.y = 400;
+    field.text = TextFieldDef{200, 40, 24, kInk, Align::Left, true, "12"};
+    field.def = &Library::emptyDef();
+    scene({caption("Room", 300, 500, 300, 60, Align::Center)}).children = {
+        place("a", card, {1, 1000}, 100, 100), place("b", card, {1, 1000}, 160, 140),
+        place("sign", sign, {1, 1000}, 400, 120), place("button", button, {1, 1000}, 420, 300),
+        place("lit", card, {1, 1000}, 700, 120), field};
+    at("button")->setHandCursor(true);
+    at("sign")->setRotation(20);
+    at("lit")->setGlow(Glow{});
+
+    struct Change {
+        const char* what;
+        std::function<void(Render&)> apply;
+    };
+    const Change changes[] = {
+        {"nothing", [](Render&) {}},
+        {"a nudge by a fraction of a pixel", [](Render& t) { t.at("a")->setX(100.4); }},
+        {"a move under another", [](Render& t) { t.at("a")->setPosition(190, 170); }},
+        {"a raise", [](Render& t) { t.root()->raise(t.at("a")); }},
+        {"a turn", [](Render& t) { t.at("sign")->setRotation(-35); }},
+        {"a scale", [](Render& t) { t.at("b")->setScale(1.3, 0.7); }},
+        {"a hidden clip", [](Render& t) { t.at("b")->setVisible(false); }},
+        {"a clip shown again", [](Render& t) { t.at("b")->setVisible(true); }},
+        {"another frame deep down", [](Render& t) { t.at("button/lamp")->gotoAndStop(2); }},
+        {"a press", [](Render& t) { t.stage().pointerDown({450, 320}); }},
+        {"a release", [](Render& t) { t.stage().pointerUp({450, 320}); }},
+        {"a glowing clip moved", [](Render& t) { t.at("lit")->setX(690); }},
+        {"a clip moved into the glow", [](Render& t) { t.at("sign")->setPosition(640, 90); }},
+        {"another glow", [](Render& t) {
+             Glow g;
+             g.color = kGreen;
+             g.blurX = g.blurY = 9;
+             t.at("lit")->setGlow(g);
+         }},
+        {"another text", [](Render& t) { t.at("score")->setText("1250"); }},
+        {"a move off the canvas", [](Render& t) { t.at("b")->setPosition(-500, 900); }},
+        {"everything moved", [](Render& t) {
+             for (const char* n : {"a", "b", "sign", "button", "lit", "score"}) {
+                 t.at(n)->setY(t.at(n)->y() + 7);
+             }
+         }},
+    };
+    for (const int width : {960, 1440}) {
+        Renderer over;
+        Canvas kept{width, width * 2 / 3, {}};
+        over.render(stage(), kept);
+        for (const Change& c : changes) {
+            c.apply(*this);
+            over.render(stage(), kept);
+            Renderer whole;
+            Canvas fresh{kept.width, kept.height, {}};
+            whole.render(stage(), fresh);
+            int differing = 0;
+            for (std::size_t i = 0; i < fresh.pixels.size(); ++i) {
+                differing += kept.pixels[i] != fresh.pixels[i] ? 1 : 0;
+            }
+            EXPECT_EQ(differing, 0) << c.what << ", on a canvas " << width << " wide";
+        }
+        stage().pointerUp({0, 0});
+    }
+    EXPECT_EQ(Diagnostics::count(), 0u);
+}
+
 // Whatever the transform says, drawing stays on the canvas and comes to an end: a clip blown up
 // past the doubles' range covers the canvas, one pushed or shrunk out of sight leaves it be, and
 // one that is not a number draws nothing.

@@ -54,6 +54,25 @@ TEST_F(Tick, PlayingClipsMoveOnInTreeOrder) {
     EXPECT_EQ(Diagnostics::count(), 0u);
 }
 
+// A clip that starts playing after others still moves on in its place in the tree, and so does
+// one whose parent has been restacked since.
+TEST_F(Tick, ClipsStartedLaterMoveOnInTreeOrderToo) {
+    at("nest/inner")->addFrameScript(3, [this] { log.push_back("nest/inner"); });
+    at("nest/inner")->play();
+    frames(1);
+    at("p")->addFrameScript(2, [this] { log.push_back("p"); });
+    at("p")->play();
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"p", "nest/inner"}));
+    log.clear();
+    root()->setChildIndex(at("nest"), 0);
+    at("p")->addFrameScript(3, [this] { log.push_back("p"); });
+    at("nest/inner")->addFrameScript(4, [this] { log.push_back("nest/inner"); });
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"nest/inner", "p"}));
+    EXPECT_EQ(Diagnostics::count(), 0u);
+}
+
 // The sliding block's step starts on the frame after the press that set it, wherever it was set.
 TEST_F(Tick, APerFrameCallbackFirstRunsOnTheTickAfterItWasSet) {
     const ClipRef block = at("m2_1");
