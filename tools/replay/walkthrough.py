@@ -1,6 +1,7 @@
 """What every level's walkthrough replays share: entering the level, New, quitting and
 Continue in the middle of a room, walking between rooms, the inventory strip, the close-ups
-every level has (dial locks, use spots, pick-ups), and writing the scripts.
+and windows every level has (dial locks, use spots, pick-ups, windows that give or show
+something, the exit door), and writing the scripts.
 
 A level's route lives in tools/replay/level<n>/route.py. It defines
 
@@ -107,6 +108,11 @@ def corridor(rooms):
     return arrows
 
 
+def flag_set(n):
+    """The check that the level's flag n is set."""
+    return "expect state HIT_ARR[%d] 1" % n
+
+
 class Cut(Exception):
     """The walk stops here: the place it was to be cut at."""
 
@@ -171,6 +177,13 @@ class Walk:
                  "expect /" + self.level.path + " label " + (then or "a" + str(self.room)))
         # The level clip is a new one: its strip stands at the top.
         self.page = 0
+        return True
+
+    def restart_in_view(self, why, k, label):
+        """A restart place inside close-up k: Continue opens it again at its label a<label>."""
+        if not self.restart_here(why):
+            return False
+        self.expect_view(k, label)
         return True
 
     def random_play_here(self, why):
@@ -244,12 +257,22 @@ class Walk:
     def open(self, k):
         self.say("tap " + self.spot(k), "settle")
 
+    def hit(self, k, name="hitMc"):
+        """Close-up k's use target: hitMc, or hitMc1 where it takes a second item."""
+        return "%s/%s" % (self.sub(k), name)
+
     def click(self, k):
         """The tap on a close-up's own view that brings up what it holds."""
         self.say("tap %s/clickmc" % self.sub(k), "settle")
 
     def down(self):
         self.say("tap DownBtn", "settle")
+
+    def take(self, k, *items):
+        """Picks up what lies in close-up k, in that order, and leaves it with Down."""
+        for item in items:
+            self.pick(self.sub(k), item)
+        self.down()
 
     def taps(self, path, n):
         for _ in range(n):
@@ -277,13 +300,20 @@ class Walk:
         self.say("tap PAN_MC/CONT_MC/md%d" % item)
         self.say("expect PAN_MC/CONT_MC/md%d frame 2" % item)
 
+    def offer(self, item, target, settle=True):
+        """Selects `item` and taps `target` with it; where the item goes is the caller's to say
+        (used, leaves, or still held)."""
+        self.select(item)
+        self.say("tap " + target)
+        if settle:
+            self.say("settle")
+
     def used(self, item):
         self.held.remove(item)
         self.say("expect state OBJECTTAKE_ARR[%d][1] 1" % item)
 
     def use(self, item, target):
-        self.select(item)
-        self.say("tap " + target, "settle")
+        self.offer(item, target)
         self.used(item)
         # The strip keeps its place when the list shrinks; the player scrolls back.
         while self.page > 0 and not self.in_view(self.page):
@@ -297,11 +327,13 @@ class Walk:
         if not self.quits_here(why):
             self.use(item, target)
             return
-        self.select(item)
-        self.say("tap " + target)
+        self.offer(item, target, settle=False)
         self.used(item)
         self.restart_here(why)
         self.say("settle")
+
+    def use_on(self, item, k, hit="hitMc"):
+        self.use(item, self.hit(k, hit))
 
     def pick(self, path, item):
         self.say("tap %s/obj%d_0" % (path, item), "settle")
@@ -322,14 +354,18 @@ class Walk:
     def close_window(self):
         self.say("tap CloseBtn", "settle", "expect InWind label empty")
 
-    def expect_flag(self, n):
-        self.say("expect state HIT_ARR[%d] 1" % n)
+    def expect_flag(self, *ns):
+        self.say(*(flag_set(n) for n in ns))
+
+    def expect_view(self, k, label):
+        """Close-up k's own view stands at its label a<label>."""
+        self.say("expect %s label a%d" % (self.sub(k), label))
 
     def expect_held(self):
         self.say("expect state GAME_Arr " + "[" + ",".join(str(i) for i in self.held) + "]")
 
 
-# ---- the close-ups every level has ----------------------------------------------------------
+# ---- the close-ups and windows every level has ----------------------------------------------
 
 def dial_lock(w, k, answer, start=1, restart=False):
     """A dial lock c1, c2, ... behind its close-up's view: its dials stand at `start`; the last
@@ -341,20 +377,63 @@ def dial_lock(w, k, answer, start=1, restart=False):
     for d, value in enumerate(answer, start=1):
         w.taps("%s/c%d" % (w.sub(k), d), value - start)
         if d == 1 and restart and w.restart_here("with a lock half set"):
-            w.say("expect %s label a1" % w.sub(k))
+            w.expect_view(k, 1)
             w.click(k)
             w.taps("%s/c1" % w.sub(k), value - start)
     w.dialog_during_wait()
-    w.say("expect %s label a4" % w.sub(k))
+    w.expect_view(k, 4)
 
 
-def use_spot(w, k, item, reward=None):
-    """The three-state use target: the item on hitMc, then the reward lying in the close-up."""
+def unlock(w, k, answer, *rewards, flag, restart=False):
+    """A dial lock that opens on what it keeps: its flag set, the rewards taken, then Down."""
+    dial_lock(w, k, answer, restart=restart)
+    w.expect_flag(flag)
+    w.take(k, *rewards)
+
+
+def use_spot(w, k, item, *rewards, flag):
+    """The three-state use target: the item on hitMc, then the rewards lying in the close-up;
+    back in the room, its flag is set."""
     w.open(k)
-    w.use(item, "%s/hitMc" % w.sub(k))
-    if reward:
-        w.pick(w.sub(k), reward)
-    w.down()
+    w.use_on(item, k)
+    w.take(k, *rewards)
+    w.expect_flag(flag)
+
+
+def read_window(w, shown, flag):
+    """A window that only shows something: opening it sets its flag."""
+    w.open_window(shown)
+    w.expect_flag(flag)
+    w.close_window()
+
+
+def window_gives(w, shown, reward, flag=None, item=None, anywhere=False, check_held=True):
+    """The window of the item `shown` gives `reward`, and taking it spends the item shown. The
+    reward comes out on a tap on the window's clickmc, or on `item` used on its hitMc (with
+    `anywhere`, on the window itself); `flag` is set before the reward is taken."""
+    inner = "InWind/in_%d" % w.level.windows[shown]
+    w.open_window(shown)
+    if item is None:
+        w.say("tap %s/clickmc" % inner, "settle")
+    else:
+        w.use(item, inner if anywhere else inner + "/hitMc")
+    if flag is not None:
+        w.expect_flag(flag)
+    w.pick(inner, reward)
+    w.leaves(shown)
+    w.close_window()
+    if check_held:
+        w.expect_held()
+
+
+def exit_door(w, k, item, checks=()):
+    """The last use, in the open close-up k: the item goes in, the close-up closes itself, the
+    door opens and the end-of-level sequence runs; `checks` are said as soon as the item is in."""
+    w.offer(item, w.hit(k), settle=False)
+    w.leaves(item)
+    w.say(*checks)
+    w.say("settle")
+    w.expect_completed()
 
 
 # ---- the routes and the files -----------------------------------------------------------------

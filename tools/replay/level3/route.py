@@ -3,7 +3,7 @@ allows, from New to the exit door. tools/replay/write_walkthroughs.py turns it i
 walkthrough and continue replays.
 """
 
-from walkthrough import Level, dial_lock, use_spot
+from walkthrough import Level, unlock, use_spot, window_gives
 
 LEVEL = Level(number=3, rooms=3, windows={6: 1, 13: 2, 9: 3}, slots_in_view=4, scroll_step=340)
 
@@ -29,64 +29,48 @@ def play(w):
     w.open(2)
     w.click(2)
     w.expect_flag(1)
-    if w.restart_here("with the coat searched and its screwdriver still in the pocket"):
-        w.say("expect %s label a3" % w.sub(2))
-    w.pick(w.sub(2), 1)
-    w.down()
+    w.restart_in_view("with the coat searched and its screwdriver still in the pocket", 2, 3)
+    w.take(2, 1)
     w.say("expect state COMPLETE_ARR1[2] 1")
 
     w.note("cellar, spot 5: the screwdriver opens the air vent; the scissors")
     w.walk(3)
     w.say("expect state CFRAME 3", "expect RightBtn hidden", "expect LeftBtn visible")
     w.open(5)
-    w.use_saving_midway(1, "%s/hitMc" % w.sub(5), "while the vent's screws turn")
+    w.use_saving_midway(1, w.hit(5), "while the vent's screws turn")
     w.expect_flag(2)
-    w.pick(w.sub(5), 2)
-    w.down()
+    w.take(5, 2)
 
     w.note("cabin, spot 3: the scissors cut the parcel's string; the battery")
     w.walk(1)
-    use_spot(w, 3, 2, 3)
-    w.expect_flag(3)
+    use_spot(w, 3, 2, 3, flag=3)
 
     w.note("shed, spot 3: the battery lights the lantern and shows the ship's locker's code")
     w.walk(2)
     w.say("expect state CFRAME 2")
     w.pick("Clip2", 6)
     w.open(3)
-    w.use(3, "%s/hitMc" % w.sub(3))
+    w.use_on(3, 3)
     w.expect_flag(4)
-    w.say("expect %s label a3" % w.sub(3))
+    w.expect_view(3, 3)
     w.down()
     w.say("expect state COMPLETE_ARR2[3] 0")
 
     w.note("cellar, spot 1: the ship's locker (5 3 4 3 6); the crank")
     w.walk(3)
-    dial_lock(w, 1, SHIP_CODE, restart=True)
-    w.expect_flag(5)
-    w.pick(w.sub(1), 4)
-    w.down()
+    unlock(w, 1, SHIP_CODE, 4, flag=5, restart=True)
     w.say("expect state COMPLETE_ARR3[1] 1")
 
     w.note("cabin, spot 6: the crank winds the wall clock; the small key")
     w.walk(1)
     w.random_play_here("the crank held, the clock not yet wound")
     w.open(6)
-    w.use_saving_midway(4, "%s/hitMc" % w.sub(6), "while the clock winds")
+    w.use_saving_midway(4, w.hit(6), "while the clock winds")
     w.expect_flag(6)
-    w.pick(w.sub(6), 5)
-    w.down()
+    w.take(6, 5)
 
     w.note("the tin box's window: the small key opens it; the magnet taken, the tin is gone")
-    w.open_window(6)
-    w.select(5)
-    w.say("tap InWind/in_1/hitMc", "settle")
-    w.used(5)
-    w.expect_flag(7)
-    w.pick("InWind/in_1", 7)
-    w.leaves(6)
-    w.close_window()
-    w.expect_held()
+    window_gives(w, 6, 7, flag=7, item=5)
 
     w.note("shed: the magnet on the fishing rod's line fishes the iron key out of the barrel")
     w.walk(2)
@@ -97,42 +81,30 @@ def play(w):
     w.pick("Clip2/stick", 8)
 
     w.note("shed, spot 1: the iron key opens the iron box; the envelope")
-    use_spot(w, 1, 8, 9)
-    w.expect_flag(9)
+    use_spot(w, 1, 8, 9, flag=9)
 
     w.note("the envelope's window: opened, its slide taken; the envelope is gone")
-    w.open_window(9)
-    w.say("tap InWind/in_3/clickmc", "settle")
-    w.expect_flag(10)
-    w.pick("InWind/in_3", 10)
-    w.leaves(9)
-    w.close_window()
-    w.expect_held()
+    window_gives(w, 9, 10, flag=10)
 
     w.note("cellar, spot 3: the slide in the viewer shows the tool locker's code")
     w.walk(3)
     w.open(3)
-    w.use(10, "%s/hitMc" % w.sub(3))
+    w.use_on(10, 3)
     w.expect_flag(11)
-    w.say("expect %s label a3" % w.sub(3))
+    w.expect_view(3, 3)
     w.down()
 
     w.note("shed, spot 2: the tool locker (4 3 6); the gear")
     w.walk(2)
-    dial_lock(w, 2, TOOLS_CODE, restart=True)
-    w.expect_flag(12)
-    w.pick(w.sub(2), 11)
-    w.down()
+    unlock(w, 2, TOOLS_CODE, 11, flag=12, restart=True)
     w.say("expect state COMPLETE_ARR2[2] 1", "expect state COMPLETE_ARR2[3] 1")
 
     w.note("cabin, spot 4: the gear sets the music box playing; the knob")
     w.walk(1)
-    use_spot(w, 4, 11, 12)
-    w.expect_flag(13)
+    use_spot(w, 4, 11, 12, flag=13)
 
     w.note("cabin, spot 1: the knob opens the cupboard; the purse")
-    use_spot(w, 1, 12, 13)
-    w.expect_flag(14)
+    use_spot(w, 1, 12, 13, flag=14)
 
     w.note("the purse's window: the clasp, then the pocket; the key card taken, the purse is gone")
     w.open_window(13)
@@ -153,22 +125,19 @@ def play(w):
     w.walk(3)
     # The slide viewer closes once the tool locker it informs is open.
     w.say("expect state COMPLETE_ARR3[3] 1")
-    use_spot(w, 2, 14, 15)
-    w.expect_flag(17)
+    use_spot(w, 2, 14, 15, flag=17)
 
     w.note("cellar, spot 4: the hose, then the pump handle lying on the floor; the pit drains")
     w.pick("Clip3", 16)
     w.open(4)
-    w.use(15, "%s/hitMc" % w.sub(4))
+    w.use_on(15, 4)
     w.expect_flag(18)
-    w.say("expect %s label a3" % w.sub(4))
-    if w.restart_here("between the pump's two stages"):
-        w.say("expect %s label a3" % w.sub(4))
+    w.expect_view(4, 3)
+    w.restart_in_view("between the pump's two stages", 4, 3)
     w.random_play_here("the hose on the pump, its handle held")
-    w.use(16, "%s/hitMc1" % w.sub(4))
+    w.use_on(16, 4, "hitMc1")
     # The close-up closes by itself and the pit drains in the cellar.
-    w.expect_flag(19)
-    w.expect_flag(20)
+    w.expect_flag(19, 20)
     w.say("expect state GME_TOPCOUNT 0", "expect DownBtn hidden", "expect Clip3/hole label a3",
           "expect state COMPLETE_ARR3[4] 1")
     w.pick("Clip3/hole", 17)
@@ -179,8 +148,7 @@ def play(w):
     w.walk(1)
     w.random_play_here("the door key held, the exit door still shut")
     w.open(5)
-    w.select(17)
-    w.say("tap %s/hitMc" % w.sub(5))
+    w.offer(17, w.hit(5), settle=False)
     w.leaves(17)
     # The close-up closes itself, the door opens and the end-of-level sequence runs.
     if w.quits_here("while the door opens"):
