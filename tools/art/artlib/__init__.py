@@ -8,7 +8,10 @@ The art is data: these scripts only make writing it less repetitive.
     artlib/pictures.py  small pictures of things for item tiles, and the marks of the locks
     artlib/items.py   a level's items: lying in a view, in a slot, flying to the panel
     artlib/room.py    Room: a room's spot cards, state clips and use-target close-ups
+    artlib/cards.py   spots whose own frames are their room views, and the item-use close-up
+                      they open on
     artlib/dials.py   the dial lock of 2 to 5 dials and its card
+    artlib/windows.py  the inspection windows' panel and lines, the tin box and the envelope
     artlib/level.py   the level clip Level<n>Clip with the chrome every level places, the
                       inventory panel, the inspection windows' container
     artlib/placeholder.py  the placeholder scenes and windows of a level not built yet
@@ -29,7 +32,9 @@ from .pictures import *  # noqa: F401,F403
 from . import tool_pictures  # noqa: F401  (its pictures join PICTURES)
 from .items import *  # noqa: F401,F403
 from .room import *  # noqa: F401,F403
+from .cards import *  # noqa: F401,F403
 from .dials import *  # noqa: F401,F403
+from .windows import *  # noqa: F401,F403
 from .level import *  # noqa: F401,F403
 from .placeholder import *  # noqa: F401,F403
 from .write import ASSETS, main, out_dir, write_art  # noqa: F401

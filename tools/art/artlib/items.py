@@ -60,6 +60,25 @@ def item_child(level, n, x, y, scale=None, frames=None):
     return child("%sItem%d" % (level, n), "obj%d_0" % n, x=x, y=y, scale=scale, frames=frames)
 
 
+class LevelItems:
+    """The items table of `level`, with the helpers its scripts use to place and describe
+    them."""
+
+    def __init__(self, level, items):
+        self.level = level
+        self.items = items
+
+    def at(self, n, x, y, scale=None, frames=None):
+        """Item n lying in a view, as `obj<n>_0`."""
+        return item_child(self.level, n, x, y, scale=scale, frames=frames)
+
+    def name(self, n):
+        return self.items[n][0]
+
+    def colour(self, n):
+        return self.items[n][1]
+
+
 def item_clip(items, n):
     return clip(shapes=[rect(0, 3, ITEM_W, ITEM_H, fill=SHADOW, radius=10)]
                 + tile_shapes(items, n, ITEM_W, ITEM_H, 3))
@@ -74,6 +93,13 @@ def slot_clip(level, n):
     ])
 
 
+def plain_slot_clip():
+    """The slot of an id no item ever fills: the bare face, so that the strip still holds one
+    slot per id."""
+    return clip(frames=2, children=[child("SlotFace", frames=1),
+                                    child("SlotFaceSelected", frames=2)])
+
+
 def slot_icon_clip(items, n):
     return clip(shapes=tile_shapes(items, n, ICON_W, ICON_H, 2))
 
@@ -85,8 +111,9 @@ def flying_clip(level, items):
         for n in items])
 
 
-def item_clips(level, items):
-    """Every clip of a level's items, in the order its items file lists them."""
+def item_clips(level, items, plain_slots=()):
+    """Every clip of a level's items, in the order its items file lists them, then the plain
+    slots of the ids in `plain_slots`, which no item fills."""
     clips = {}
     for n in items:
         clips["%sItem%d" % (level, n)] = item_clip(items, n)
@@ -94,4 +121,6 @@ def item_clips(level, items):
         clips["%sSlotIcon%d" % (level, n)] = slot_icon_clip(items, n)
         clips["%sSlot%d" % (level, n)] = slot_clip(level, n)
     clips[level + "Flying"] = flying_clip(level, items)
+    for n in plain_slots:
+        clips["%sSlot%d" % (level, n)] = plain_slot_clip()
     return clips

@@ -1,5 +1,5 @@
-"""A room's clips: its spot cards, their state clips and the three-state close-up of a use
-target.
+"""A room's clips: its spot cards, their state clips, the three-state close-up of a use
+target, and the exit door with its lock.
 
 A room script makes a Room with its level's prefix and its number, adds its clips through it and
 writes them: every symbol it makes starts with the room's prefix ("Level1Scene2"), so the rooms'
@@ -9,9 +9,12 @@ Every close-up is the spot's sub-clip m<k>_1, placed at minus the spot's positio
 draws in room coordinates, and begins with an opaque backdrop over the whole room.
 """
 
+import math
+
 from .items import item_child
-from .shapes import (AMBER, PAPER, button_shapes, child, clip, closeup_backdrop,
-                     hint as hint_line, labels_at, spot_shapes, steps, target_shapes)
+from .shapes import (AMBER, BRASS, INK, LIGHT, NIGHT, PAPER, WOOD, WOOD_DARK, button_shapes,
+                     caption, child, clip, closeup_backdrop, ellipse, hint as hint_line,
+                     labels_at, on_frames, polygon, rect, spot_shapes, steps, target_shapes)
 from .write import write_art
 
 
@@ -32,10 +35,7 @@ def state_clip(looks, reward=None, mirror_at=(0, 0), labels=("a1", "a2"), level=
     labels[f - 1]; the mirror of the reward (an item of `level`) lies on the last frame."""
     shapes = []
     for f, look in enumerate(looks, start=1):
-        for s in look:
-            s = dict(s)
-            s["frames"] = f
-            shapes.append(s)
+        shapes += on_frames(look, f)
     n = len(looks)
     children = []
     if reward:
@@ -80,7 +80,7 @@ class Room:
         """A card's state clip (see state_clip), its reward one of this level's items."""
         return self.add(name, state_clip(looks, reward, mirror_at, labels, level=self.level))
 
-    def card(self, k, state, closeup):
+    def card(self, k, state, closeup=None):
         """Spot m<k>: frame 1 the card with its state clip m<k>_2, frame 2 the close-up m<k>_1
         drawn in room coordinates."""
         return self.add("Spot%d" % k, spot_card(self.p, self.spots, k,
@@ -111,3 +111,66 @@ def use_closeup(room, name, title, hint, thing, target_name, target_at, reward, 
                 room.item(reward, reward_at[0], reward_at[1], frames=7)]
     return room.add(name, clip(frames=7, labels=labels_at(("a1", 1), ("a2", 2), ("a3", 7)),
                                shapes=shapes, children=children))
+
+
+EXIT_DOOR_FRAMES = 30  # about a second from the first swing to open
+
+
+def exit_door_clip(w, h, panels, knob, exit_box, way_out_y, frames=EXIT_DOOR_FRAMES):
+    """The exit door that opens, w x h: "a1" (1) shut, with its two `panels` ((x, y, w, h)) and
+    its `knob` ((x, y, size)); "a2" (2) it swings in on its left hinge, its face narrowing to an
+    edge over the daylight of the way out, "EXIT" written in `exit_box` ((y, h, size)) and
+    "Way out" at `way_out_y` once open; "a3" (frames - 1) the swing's end; "a4" (frames) open,
+    as a continued game finds it."""
+    kx, ky, ks = knob
+    exit_y, exit_h, exit_size = exit_box
+    shapes = [rect(0, 0, w, h, fill=WOOD, stroke=WOOD_DARK, width=3, frames=1)]
+    shapes += [rect(*box, stroke=WOOD_DARK, width=2, frames=1) for box in panels]
+    shapes += [
+        ellipse(kx, ky, ks, ks, fill=BRASS, frames=1),
+        rect(0, 0, w, h, fill=LIGHT, frames=[2, frames]),
+        caption("EXIT", (0, exit_y, w, exit_h), size=exit_size, color=INK, bold=True,
+                frames=[2, frames]),
+        caption("Way out", (0, way_out_y, w, 30), size=18, color=INK, frames=frames),
+    ]
+    for f, t in steps(2, frames - 1):
+        shapes.append(rect(0, 0, max(round(w * (1 - t)), 12), h, fill=WOOD, stroke=WOOD_DARK,
+                           width=3, frames=f))
+    shapes.append(rect(0, 0, 12, h, fill=WOOD, stroke=WOOD_DARK, width=3, frames=frames))
+    return clip(frames=frames,
+                labels=labels_at(("a1", 1), ("a2", 2), ("a3", frames - 1), ("a4", frames)),
+                shapes=shapes)
+
+
+def _door_key_end_on(angle, colour, frames):
+    """The door key seen end-on in the keyhole, turned by `angle` degrees."""
+    cx, cy = 435, 300
+    a = math.radians(angle)
+
+    def at(dx, dy):
+        return (round(cx + dx * math.cos(a) - dy * math.sin(a)),
+                round(cy + dx * math.sin(a) + dy * math.cos(a)))
+
+    bow = [at(-14, -70), at(14, -70), at(14, -20), at(-14, -20)]
+    return [
+        polygon(bow, fill=colour, stroke=INK, width=2, frames=frames),
+        ellipse(cx - 12, cy - 12, 24, 24, fill=colour, stroke=INK, width=2, frames=frames),
+    ]
+
+
+def exit_lock_closeup(before, key_colour, keyhole):
+    """The exit door's lock: "a1" (1) with the use target `keyhole` on its keyhole and the line
+    `before`, "a2" (2) the key (of `key_colour`) turning a quarter on 2..8, "a3" (8) unlocked."""
+    shapes = closeup_backdrop("Exit door") + [
+        hint_line(before, frames=1),
+        hint_line("The key turns in the lock...", frames=[2, 7], color=PAPER),
+        hint_line("Click! The door is unlocked.", frames=8, color=AMBER),
+        rect(150, 100, 570, 370, fill=WOOD, stroke=WOOD_DARK, width=4),
+        rect(345, 160, 180, 280, fill=BRASS, stroke=WOOD_DARK, width=4, radius=16),
+        ellipse(420, 250, 30, 30, fill=NIGHT),
+        polygon([(427, 270), (443, 270), (450, 330), (420, 330)], fill=NIGHT),
+    ]
+    for f, t in steps(2, 8):
+        shapes += _door_key_end_on(round(t * 90), key_colour, frames=f)
+    return clip(frames=8, labels=labels_at(("a1", 1), ("a2", 2), ("a3", 8)), shapes=shapes,
+                children=[child(keyhole, "hitMc", x=395, y=230, frames=1)])

@@ -141,6 +141,16 @@ def clip(frames=1, labels=None, shapes=None, children=None, autoplay=False, loop
     return d
 
 
+def on_frames(shapes, frames):
+    """Copies of the shapes, each drawn on `frames` whatever it was drawn on before."""
+    out = []
+    for s in shapes:
+        s = dict(s)
+        s["frames"] = frames
+        out.append(s)
+    return out
+
+
 def labels_at(*pairs):
     """labels_at(("a1", 1), ("a2", 2)) -> {"a1": 1, "a2": 2}"""
     return {name: frame for name, frame in pairs}

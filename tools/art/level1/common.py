@@ -48,7 +48,4 @@ LOCK_MARKS = {
     "safe": ("star", "#9a6bd0", "a purple star"),              # room 6; the poster, room 3
 }
 
-
-def level1_item(n, x, y, scale=None, frames=None):
-    """Item n lying in a view, as `obj<n>_0`."""
-    return artlib.item_child(LEVEL, n, x, y, scale=scale, frames=frames)
+level1_item = artlib.LevelItems(LEVEL, LEVEL1_ITEMS).at

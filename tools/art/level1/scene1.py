@@ -21,7 +21,6 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from artlib import *  # noqa: E402,F403
 from level1.common import *  # noqa: E402,F403
 
-P = LEVEL + "Scene1"
 
 # Where the spots stand in the room, and their cards' sizes.
 SPOTS = {
@@ -32,9 +31,8 @@ SPOTS = {
     5: ("Bag", 490, 320, 170, 120),
 }
 
-
-def card(k, body):
-    return spot_card(P, SPOTS, k, body)
+R = Room(LEVEL, 1, SPOTS)
+P = R.p
 
 
 # ---- the room --------------------------------------------------------------------------------
@@ -49,9 +47,7 @@ def room():
         ellipse(150, 474, 430, 56, fill="#5a3d4a", stroke="#7a5566", width=3),
         caption("A door leads on to the right.", (596, 490, 264, 24), size=16, color=MUTED),
     ]
-    children = [child("%sSpot%d" % (P, k), "m%d" % k, x=SPOTS[k][1], y=SPOTS[k][2])
-                for k in SPOTS]
-    return clip(shapes=shapes, children=children)
+    return clip(shapes=shapes, children=R.spot_children())
 
 
 # ---- m1: the power socket --------------------------------------------------------------------
@@ -327,7 +323,7 @@ def bag_closeup():
 # ---- the buttons and targets -----------------------------------------------------------------
 
 def build(out):
-    clips = {
+    R.clips.update({
         P + "SocketState": socket_state(),
         P + "SocketTarget": target(120, 150, "Switch"),
         P + "CloseUp1": socket_closeup(),
@@ -349,16 +345,16 @@ def build(out):
         P + "LookCloser": button("Look closer"),
         P + "ZipTarget": target(130, 76, "Zip pull"),
         P + "CloseUp5": bag_closeup(),
-    }
+    })
     for k in ORDER_BUTTONS:
-        clips["%sOrderButton%d" % (P, k)] = order_button(k)
-    clips[P + "Spot1"] = card(1, [child(P + "SocketState", "m1_2", frames=1)])
-    clips[P + "Spot2"] = card(2, [child(P + "PanelState", "m2_2", frames=1)])
-    clips[P + "Spot3"] = card(3, [child(P + "BoxState", "m3_2", frames=1)])
-    clips[P + "Spot4"] = card(4, [child(P + "CrateState", "m4_2", frames=1)])
-    clips[P + "Spot5"] = card(5, [child(P + "BagState", "m5_2", frames=1)])
-    clips[P] = room()
-    write_art(os.path.join(out, "level1_scene1.json"), clips)
+        R.add("OrderButton%d" % k, order_button(k))
+    R.card(1, P + "SocketState")
+    R.card(2, P + "PanelState")
+    R.card(3, P + "BoxState")
+    R.card(4, P + "CrateState")
+    R.card(5, P + "BagState")
+    R.add("", room())
+    R.write(os.path.join(out, "level1_scene1.json"))
 
 
 if __name__ == "__main__":

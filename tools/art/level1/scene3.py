@@ -15,7 +15,6 @@ Every close-up is the spot's sub-clip m<k>_1, placed at minus the spot's positio
 draws in room coordinates, and begins with an opaque backdrop over the whole room.
 """
 
-import math
 import os
 import sys
 
@@ -24,7 +23,6 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from artlib import *  # noqa: E402,F403
 from level1.common import *  # noqa: E402,F403
 
-P = LEVEL + "Scene3"
 
 PANEL_MARK = LOCK_MARKS["strongbox"]   # the wall panel's code opens room 5's strongbox
 LAMP_MARK = LOCK_MARKS["cabinet"]      # the lamp's code, room 2's tool cabinet
@@ -44,9 +42,8 @@ SPOTS = {
     6: ("Drawer", 590, 330, 170, 120),
 }
 
-
-def card(k, body):
-    return spot_card(P, SPOTS, k, body)
+R = Room(LEVEL, 3, SPOTS)
+P = R.p
 
 
 # ---- the room --------------------------------------------------------------------------------
@@ -60,9 +57,7 @@ def room():
         caption("The way out is here, if the door will open.", (460, 520, 400, 24), size=16,
                 color=MUTED),
     ]
-    children = [child("%sSpot%d" % (P, k), "m%d" % k, x=SPOTS[k][1], y=SPOTS[k][2])
-                for k in SPOTS]
-    return clip(shapes=shapes, children=children)
+    return clip(shapes=shapes, children=R.spot_children())
 
 
 # ---- m1: the wall panel ----------------------------------------------------------------------
@@ -225,26 +220,8 @@ DOOR_FRAMES = 30  # a1 = 1 shut, a2 = 2, the opening to a3 = 29 (about a second)
 
 
 def door_clip():
-    shapes = [
-        rect(0, 0, DOOR_W, DOOR_H, fill=WOOD, stroke=WOOD_DARK, width=3, frames=1),
-        rect(12, 14, DOOR_W - 24, 60, stroke=WOOD_DARK, width=2, frames=1),
-        rect(12, 92, DOOR_W - 24, 70, stroke=WOOD_DARK, width=2, frames=1),
-        ellipse(DOOR_W - 22, 86, 12, 12, fill=BRASS, frames=1),
-        rect(0, 0, DOOR_W, DOOR_H, fill=LIGHT, frames=[2, DOOR_FRAMES]),
-        caption("EXIT", (0, 50, DOOR_W, 40), size=26, color=INK, bold=True,
-                frames=[2, DOOR_FRAMES]),
-        caption("Way out", (0, 92, DOOR_W, 30), size=18, color=INK, frames=DOOR_FRAMES),
-    ]
-    # The door swings in on its left hinge: its face narrows to an edge.
-    for f, t in steps(2, DOOR_FRAMES - 1):
-        w = max(round(DOOR_W * (1 - t)), 12)
-        shapes.append(rect(0, 0, w, DOOR_H, fill=WOOD, stroke=WOOD_DARK, width=3, frames=f))
-    shapes.append(rect(0, 0, 12, DOOR_H, fill=WOOD, stroke=WOOD_DARK, width=3,
-                       frames=DOOR_FRAMES))
-    return clip(frames=DOOR_FRAMES,
-                labels=labels_at(("a1", 1), ("a2", 2), ("a3", DOOR_FRAMES - 1),
-                                 ("a4", DOOR_FRAMES)),
-                shapes=shapes)
+    return exit_door_clip(DOOR_W, DOOR_H, [(12, 14, DOOR_W - 24, 60), (12, 92, DOOR_W - 24, 70)],
+                          (DOOR_W - 22, 86, 12), (50, 40, 26), 92, DOOR_FRAMES)
 
 
 def door_state():
@@ -263,39 +240,9 @@ def door_state():
                 children=[child(P + "Door", "door", x=DOOR_X, y=DOOR_Y, frames=2)])
 
 
-def key_shapes(angle, frames):
-    """The door key seen end-on in the keyhole, turned by `angle` degrees."""
-    cx, cy = 435, 300
-    a = math.radians(angle)
-
-    def at(dx, dy):
-        return (round(cx + dx * math.cos(a) - dy * math.sin(a)),
-                round(cy + dx * math.sin(a) + dy * math.cos(a)))
-
-    bow = [at(-14, -70), at(14, -70), at(14, -20), at(-14, -20)]
-    return [
-        polygon(bow, fill=LEVEL1_ITEMS[6][1], stroke=INK, width=2, frames=frames),
-        ellipse(cx - 12, cy - 12, 24, 24, fill=LEVEL1_ITEMS[6][1], stroke=INK, width=2,
-                frames=frames),
-    ]
-
-
 def lock_closeup():
-    # a1 = 1, a2 = 2 (the use), the key turning on 2..7, a3 = 8 (unlocked)
-    shapes = closeup_backdrop("Exit door")
-    shapes += [
-        hint("The exit door. Its lock wants a key.", frames=1),
-        hint("The key turns in the lock...", frames=[2, 7], color=PAPER),
-        hint("Click! The door is unlocked.", frames=8, color=AMBER),
-        rect(150, 100, 570, 370, fill=WOOD, stroke=WOOD_DARK, width=4),
-        rect(345, 160, 180, 280, fill=BRASS, stroke=WOOD_DARK, width=4, radius=16),
-        ellipse(420, 250, 30, 30, fill=NIGHT),
-        polygon([(427, 270), (443, 270), (450, 330), (420, 330)], fill=NIGHT),
-    ]
-    for f, t in steps(2, 8):
-        shapes += key_shapes(round(t * 90), frames=f)
-    return clip(frames=8, labels=labels_at(("a1", 1), ("a2", 2), ("a3", 8)), shapes=shapes,
-                children=[child(P + "KeyholeTarget", "hitMc", x=395, y=230, frames=1)])
+    return exit_lock_closeup("The exit door. Its lock wants a key.", LEVEL1_ITEMS[6][1],
+                             P + "KeyholeTarget")
 
 
 # ---- m6: the drawer --------------------------------------------------------------------------
@@ -343,7 +290,7 @@ def drawer_closeup():
 
 
 def build(out):
-    clips = {
+    R.clips.update({
         P + "PanelState": panel_state(),
         P + "OpenPanel": button("Open the panel"),
         P + "CloseUp1": panel_closeup(),
@@ -362,15 +309,15 @@ def build(out):
         P + "DrawerState": drawer_state(),
         P + "KnobTarget": target(70, 60, "Knob"),
         P + "CloseUp6": drawer_closeup(),
-    }
-    clips[P + "Spot1"] = card(1, [child(P + "PanelState", "m1_2", frames=1)])
-    clips[P + "Spot2"] = card(2, [child(P + "ShelfState", "m2_2", frames=1)])
-    clips[P + "Spot3"] = card(3, [child(P + "LampState", "m3_2", frames=1)])
-    clips[P + "Spot4"] = card(4, [child(P + "PosterIcon", frames=1)])
-    clips[P + "Spot5"] = card(5, [child(P + "DoorState", "m5_2", frames=1)])
-    clips[P + "Spot6"] = card(6, [child(P + "DrawerState", "m6_2", frames=1)])
-    clips[P] = room()
-    write_art(os.path.join(out, "level1_scene3.json"), clips)
+    })
+    R.card(1, P + "PanelState")
+    R.card(2, P + "ShelfState")
+    R.card(3, P + "LampState")
+    R.add("Spot4", spot_card(P, SPOTS, 4, [child(P + "PosterIcon", frames=1)]))
+    R.card(5, P + "DoorState")
+    R.card(6, P + "DrawerState")
+    R.add("", room())
+    R.write(os.path.join(out, "level1_scene3.json"))
 
 
 if __name__ == "__main__":

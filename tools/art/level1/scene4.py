@@ -31,7 +31,6 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from artlib import *  # noqa: E402,F403
 from level1.common import *  # noqa: E402,F403
 
-P = LEVEL + "Scene4"
 
 # Where the spots stand in the room, and their cards' sizes.
 SPOTS = {
@@ -47,9 +46,8 @@ FLIP_MARK = LOCK_MARKS["mailbox"]   # the flip board's code opens room 2's mailb
 DOORWAY = (14, 40, 54, 170)         # on the left wall, where the projector's light comes from
 BEAM = "#fff2a833"
 
-
-def card(k, body):
-    return spot_card(P, SPOTS, k, body)
+R = Room(LEVEL, 4, SPOTS)
+P = R.p
 
 
 # ---- the room --------------------------------------------------------------------------------
@@ -61,9 +59,7 @@ def room():
         rect(0, 516, SCENE_W, 44, fill="#2a2f38"),
         rect(*DOORWAY, fill="#1b2430", stroke=MUTED, width=3, radius=4),
     ]
-    children = [child("%sSpot%d" % (P, k), "m%d" % k, x=SPOTS[k][1], y=SPOTS[k][2])
-                for k in SPOTS]
-    return clip(shapes=shapes, children=children)
+    return clip(shapes=shapes, children=R.spot_children())
 
 
 # ---- m1: the dark panel and the order clue ---------------------------------------------------
@@ -437,7 +433,7 @@ def flipboard_closeup():
 
 
 def build(out):
-    clips = {
+    R.clips.update({
         P + "Lit": lit_clip(),
         P + "PanelState": panel_state(),
         P + "SlideCover": button("Slide the cover"),
@@ -458,18 +454,18 @@ def build(out):
         P + "FlipBoardState": flipboard_state(),
         P + "LeverTarget": target(80, 80, "Lever"),
         P + "CloseUp5": flipboard_closeup(),
-    }
+    })
     for i in range(1, 5):
-        clips["%sBlock%d" % (P, i)] = block_clip(i)
-        clips["%sMark%d" % (P, i)] = mark_clip(i)
-        clips["%sArrow%d" % (P, i)] = arrow_clip(i)
-    clips[P + "Spot1"] = card(1, [child(P + "PanelState", "m1_2", frames=1)])
-    clips[P + "Spot2"] = card(2, [child(P + "TrayState", "m2_2", frames=1)])
-    clips[P + "Spot3"] = card(3, [child(P + "RobotState", "m3_2", frames=1)])
-    clips[P + "Spot4"] = card(4, [child(P + "CoinBoxState", "m4_2", frames=1)])
-    clips[P + "Spot5"] = card(5, [child(P + "FlipBoardState", "m5_2", frames=1)])
-    clips[P] = room()
-    write_art(os.path.join(out, "level1_scene4.json"), clips)
+        R.add("Block%d" % i, block_clip(i))
+        R.add("Mark%d" % i, mark_clip(i))
+        R.add("Arrow%d" % i, arrow_clip(i))
+    R.card(1, P + "PanelState")
+    R.card(2, P + "TrayState")
+    R.card(3, P + "RobotState")
+    R.card(4, P + "CoinBoxState")
+    R.card(5, P + "FlipBoardState")
+    R.add("", room())
+    R.write(os.path.join(out, "level1_scene4.json"))
 
 
 if __name__ == "__main__":

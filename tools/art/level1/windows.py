@@ -20,78 +20,33 @@ from level1.common import *  # noqa: E402,F403
 P = LEVEL + "Window"
 
 TIN = LEVEL1_ITEMS[21][1]
-TIN_DARK = "#6b7682"
 ENVELOPE = LEVEL1_ITEMS[9][1]
-ENVELOPE_DARK = "#b8a983"
-
-
-def panel(title, frames=None):
-    """The window's paper panel and its title."""
-    return window_backdrop(frames) + [
-        caption(title, (95, 50, 680, 44), size=32, color=INK, bold=True, frames=frames),
-    ]
-
-
-def line(text, frames, color=GREY):
-    return caption(text, (115, 96, 640, 30), size=20, color=color, frames=frames)
 
 
 # ---- window 1: the tin box -------------------------------------------------------------------
 
 def tin_box():
-    # a1 = 1 (locked), a2 = 2 (the use), the lid lifting on 2..6, a3 = 7 (the bulb inside)
-    shapes = panel("Tin box")
-    shapes += [
-        line("A small tin box with a keyhole in its lid.", frames=1),
-        line("The key turns and the lid lifts...", frames=[2, 6], color=INK),
-        line("The lid is open.", frames=7, color=INK),
-        rect(255, 260, 360, 190, fill=TIN, stroke=TIN_DARK, width=4, radius=12),
-        rect(275, 280, 320, 150, fill=NIGHT, radius=8, frames=[2, 7]),
-    ]
-    for f, t in steps(1, 7):
-        h = round(80 - t * 60)
-        shapes.append(rect(245, 260 - h - round(t * 70), 380, h, fill=TIN, stroke=TIN_DARK,
-                           width=4, radius=12, frames=f))
-    shapes += [
-        ellipse(423, 196, 24, 24, fill=NIGHT, frames=1),
-        polygon([(429, 214), (441, 214), (446, 240), (424, 240)], fill=NIGHT, frames=1),
-    ]
-    children = [
-        child(P + "KeyholeTarget", "hitMc", x=395, y=180, frames=1),
-        level1_item(22, 400, 320, frames=7),
-    ]
-    return clip(frames=7, labels=labels_at(("a1", 1), ("a2", 2), ("a3", 7)), shapes=shapes,
-                children=children)
+    return tin_box_window(LEVEL, ("A small tin box with a keyhole in its lid.",
+                                  "The key turns and the lid lifts...", "The lid is open."),
+                          TIN, child(P + "KeyholeTarget", "hitMc", x=395, y=180, frames=1), 22,
+                          keyhole=True)
 
 
 # ---- window 2: the envelope ------------------------------------------------------------------
 
 def envelope():
-    # a1 = 1 (sealed), a2 = 2 (open, the coin)
-    shapes = panel("Envelope")
-    shapes += [
-        line("A sealed envelope. Something small and hard is inside.", frames=1),
-        line("The envelope is open. A coin was inside.", frames=2, color=INK),
-        rect(235, 170, 400, 240, fill=ENVELOPE, stroke=ENVELOPE_DARK, width=4, radius=6),
-        polygon([(235, 170), (435, 300), (635, 170)], fill=ENVELOPE_DARK, frames=1),
-        ellipse(420, 285, 30, 30, fill=RED, frames=1),
-        polygon([(235, 170), (435, 60 + 80), (635, 170)], fill=ENVELOPE_DARK, frames=2),
-        rect(255, 190, 360, 200, fill="#d8cba8", frames=2),
-    ]
-    children = [
-        child(P + "OpenEnvelope", "clickmc", x=345, y=430, frames=1),
-        level1_item(23, 400, 255, frames=2),
-    ]
-    return clip(frames=2, labels=labels_at(("a1", 1), ("a2", 2)), shapes=shapes,
-                children=children)
+    return envelope_window(LEVEL, ("A sealed envelope. Something small and hard is inside.",
+                                   "The envelope is open. A coin was inside."),
+                           ENVELOPE, child(P + "OpenEnvelope", "clickmc", x=345, y=430,
+                                           frames=1), 23)
 
 
 # ---- window 3: the note ----------------------------------------------------------------------
 
 def folded_note():
-    shapes = panel("Note")
+    shapes = window_panel("Note")
     shapes += [
-        line("A folded note. Three numbers are written on it.", frames=1),
+        window_line("A folded note. Three numbers are written on it.", frames=1),
         rect(245, 150, 380, 300, fill="#fffdf5", stroke=MUTED, width=3),
         rect(245, 298, 380, 2, fill=MUTED),
     ]

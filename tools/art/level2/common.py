@@ -1,14 +1,12 @@
 """What level 2's art scripts share: its symbol prefix, its 30 items and the pictures they need
-beyond the library's, the marks of its four locks, and the looks its rooms repeat: a spot whose
-own frames are its room views ("a1" before, "a3" once done, the mirrors of its rewards lying
-there), and the close-ups of a use target, a tap spot and a dial lock."""
+beyond the library's, the marks of its four locks, how its spot cards look (artlib/cards.py
+makes them), and the close-ups of a use target, a tap spot and a dial lock."""
 
 import os
 import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-import artlib  # noqa: E402
 from artlib import *  # noqa: E402,F403
 from artlib.pictures import PICTURES  # noqa: E402
 
@@ -117,13 +115,8 @@ LEVEL2_ITEMS = {
     30: ("Flute", "#b07a45", "flute"),
 }
 
-
-def name_of(n):
-    return LEVEL2_ITEMS[n][0]
-
-
-def colour_of(n):
-    return LEVEL2_ITEMS[n][1]
+ITEMS = LevelItems(LEVEL, LEVEL2_ITEMS)
+item_at, name_of, colour_of = ITEMS.at, ITEMS.name, ITEMS.colour
 
 
 # The marks that pair each lock with its clue: (kind, colour, words); see artlib/dials.py.
@@ -140,65 +133,9 @@ DIAL_DIGITS = 9
 # The twelve buttons of room 2's panel: their signs, and the picture's four, in order.
 BUTTON_SIGNS = ["A", "B", "C", "D", "E", "F", "G", "H", "J", "K", "L", "M"]
 
-CARD_W, CARD_H = 170, 110
-USE_FRAMES = 7  # a use close-up: a1 = 1, a2 = 2, the animation to a3 = 7
-
-
-def item_at(n, x, y, scale=None, frames=None):
-    """Item n lying in a view, as `obj<n>_0`."""
-    return item_child(LEVEL, n, x, y, scale=scale, frames=frames)
-
-
-def mirrors(items, frames, w=CARD_W):
-    """The mirrors of `items` on a card's done frame, side by side along its foot."""
-    size = 42
-    x0 = (w - len(items) * (size + 4)) // 2
-    return [item_at(n, x0 + i * (size + 4), 20, scale=0.6, frames=frames)
-            for i, n in enumerate(items)]
-
-
-def card_look(title, look, frames, w=CARD_W, h=CARD_H, done=False):
-    """A spot's card in the room on `frames`: its frame, its picture and its name."""
-    s = [
-        rect(0, 4, w, h, fill=SHADOW, radius=14, frames=frames),
-        rect(0, 0, w, h, fill="#ffffff1f", stroke=AMBER if done else MINT, width=2,
-             radius=14, frames=frames),
-    ]
-    for shape in look:
-        shape = dict(shape)
-        shape["frames"] = frames
-        s.append(shape)
-    box = (0, h - 30, w, 26)
-    s.append(caption(title, box, size=fitting_size(title, box, 18, 12, bold=True),
-                     color=PAPER, bold=True, frames=frames))
-    return s
-
-
-def spot(P, spots, k, before, after, reward=(), more_frames=None, children=(), w=None):
-    """Spot m<k>: "a1" (1) its card before its action, "a2" (2) the close-up m<k>_1 drawn in room
-    coordinates, "a3" (3) the card once done with the mirrors of `reward`. `more_frames` adds
-    [(label, look, mirrored items)] after frame 3; `children` are placed as they are."""
-    title, sx, sy = spots[k][:3]
-    w = w or (spots[k][3] if len(spots[k]) > 3 else CARD_W)
-    h = spots[k][4] if len(spots[k]) > 4 else CARD_H
-    extra = more_frames or []
-    frames = 3 + len(extra)
-    shapes = card_look(title, before, 1, w, h) + card_look(title, after, 3, w, h, done=True)
-    kids = [child(P + "CloseUp%d" % k, "m%d_1" % k, x=-sx, y=-sy, frames=2)]
-    kids += mirrors(list(reward), 3, w) if reward else []
-    labels = [("a1", 1), ("a2", 2), ("a3", 3)]
-    for i, (label, look, items) in enumerate(extra, start=4):
-        shapes += card_look(title, look, i, w, h, done=True)
-        kids += mirrors(list(items), i, w) if items else []
-        labels.append((label, i))
-    kids += list(children)
-    return clip(frames=frames, labels=labels_at(*labels), shapes=shapes, children=kids)
-
-
-def room_clip(P, spots, shapes, children=()):
-    kids = [child("%sSpot%d" % (P, k), "m%d" % k, x=spots[k][1], y=spots[k][2])
-            for k in sorted(spots)]
-    return clip(shapes=shapes, children=kids + list(children))
+# Its cards' names shrink to fit them; its later done looks keep the done card's frame.
+CARDS = SpotCards(LEVEL, smallest_title=12)
+spot = CARDS.spot
 
 
 def item_flight(n, frames, start, end):
@@ -216,36 +153,22 @@ def use_closeup(room, k, title, before, using, done, thing, item, target_at, tar
                 reward=(), reward_at=(400, 300), done_thing=(), button=None):
     """The three states of a use target (or, with item 0, a tap spot): "a1" (1) with its
     `hitMc` (or `clickmc`, a button named `button`), "a2" (2) where the use plays on, the item
-    moving in on 2..6, "a3" (7) done with the reward lying there. `thing` is drawn on every
-    frame, `done_thing` on the last only; the hint line follows the state."""
-    shapes = closeup_backdrop(title) + list(thing)
-    shapes += [hint(before, frames=1), hint(using, frames=[2, 6], color=PAPER),
-               hint(done, frames=USE_FRAMES, color=AMBER)]
+    moving in on 2..6 (a tap spot's place glowing brighter), "a3" (7) done with the reward lying
+    there. `thing` is drawn on every frame, `done_thing` on the last only."""
     tx, ty = target_at
     tw, th = target_size
     if item:
-        shapes += item_flight(item, steps(2, 6), (tx + tw // 2 - 30, 420 if ty < 300 else 120),
-                              (tx + tw // 2 - 30, ty + th // 2 - 30))
-    else:
-        for f, t in steps(2, 6):
-            shapes.append(rect(tx, ty, tw, th, fill="#ffd84a%02x" % round(40 + 120 * t),
-                               radius=10, frames=f))
-    for s in done_thing:
-        s = dict(s)
-        s["frames"] = USE_FRAMES
-        shapes.append(s)
-    if item:
+        motion = item_flight(item, steps(2, 6),
+                             (tx + tw // 2 - 30, 420 if ty < 300 else 120),
+                             (tx + tw // 2 - 30, ty + th // 2 - 30))
         target_clip = room.target("Target%d" % k, tw, th, name_of(item))
-        kids = [child(target_clip, "hitMc", x=tx, y=ty, frames=1)]
+        opener = child(target_clip, "hitMc", x=tx, y=ty, frames=1)
     else:
-        kids = [child(room.button(button or "Look closer"), "clickmc", x=tx, y=ty, frames=1)]
-    xs = reward_at[0] - (len(reward) - 1) * 45
-    kids += [room.item(n, xs + i * 90, reward_at[1], frames=USE_FRAMES)
-             for i, n in enumerate(reward)]
-    return room.add("CloseUp%d" % k, clip(frames=USE_FRAMES,
-                                          labels=labels_at(("a1", 1), ("a2", 2),
-                                                           ("a3", USE_FRAMES)),
-                                          shapes=shapes, children=kids))
+        motion = [rect(tx, ty, tw, th, fill="#ffd84a%02x" % round(40 + 120 * t), radius=10,
+                       frames=f) for f, t in steps(2, 6)]
+        opener = child(room.button(button or "Look closer"), "clickmc", x=tx, y=ty, frames=1)
+    return item_use_closeup(room, k, title, (before, using, done), thing, opener, motion,
+                            reward, reward_at, done_thing)
 
 
 def lock_closeup(room, k, title, hint_text, lock, reward, colour, open_text):
@@ -256,11 +179,4 @@ def lock_closeup(room, k, title, hint_text, lock, reward, colour, open_text):
 
 def lock_look(lock, colour, opened):
     """A lock's picture on its card: its door shut with the mark and three dials, or open."""
-    mark = LOCK_MARKS[lock]
-    if opened:
-        return [rect(45, 10, 80, 56, fill=INSIDE, stroke=PAPER, width=2, radius=6),
-                rect(33, 10, 14, 56, fill=colour, stroke=PAPER, width=2, radius=4)]
-    s = [rect(45, 10, 80, 56, fill=colour, stroke=PAPER, width=2, radius=6)]
-    s += mark_shapes(mark, 76, 13, 18)
-    s += [rect(64 + d * 15, 38, 12, 18, fill=PAPER, radius=2) for d in range(3)]
-    return s
+    return dial_door_look(LOCK_MARKS[lock], colour, opened, dials=3)

@@ -87,10 +87,7 @@ def clock_closeup(room):
 def parcel_closeup(room):
     thing = [rect(240, 150, 390, 250, fill="#b08a5a", stroke=WOOD_DARK, width=4, radius=6)]
     string = [rect(425, 150, 20, 250, fill=PAPER), rect(240, 265, 390, 20, fill=PAPER)]
-    for s in string:
-        s = dict(s)
-        s["frames"] = [1, 6]
-        thing.append(s)
+    thing += on_frames(string, [1, 6])
     done = [rect(250, 160, 370, 60, fill=INSIDE, radius=4)]
     return use_closeup(room, 4, "Parcel",
                        "A parcel tied up tight with string.",

@@ -43,15 +43,7 @@ def use_window(name, before, using, done, item, thing, reward, gone=(), after=()
     shapes = window_backdrop() + [title(name), line(before, frames=1),
                                   line(using, frames=[2, 6], color=INK),
                                   line(done, frames=FRAMES, color=INK)]
-    shapes += thing
-    for s in gone:
-        s = dict(s)
-        s["frames"] = [1, 6]
-        shapes.append(s)
-    for s in after:
-        s = dict(s)
-        s["frames"] = FRAMES
-        shapes.append(s)
+    shapes += thing + on_frames(gone, [1, 6]) + on_frames(after, FRAMES)
     kids = []
     if item:
         shapes += use_caption(name_of(item), 435, 470, frames=1)

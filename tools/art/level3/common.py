@@ -52,7 +52,4 @@ WATER = "#2f6f8f"
 WATER_DEEP = "#1f4f6a"
 ROPE = "#c9b48a"
 
-
-def item(n, x, y, scale=None, frames=None):
-    """Item n lying in a view, as `obj<n>_0`."""
-    return artlib.item_child(LEVEL, n, x, y, scale=scale, frames=frames)
+item = artlib.LevelItems(LEVEL, LEVEL3_ITEMS).at

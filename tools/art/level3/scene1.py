@@ -247,41 +247,11 @@ def door_clip():
                 shapes=shapes)
 
 
-def key_shapes(angle, frames):
-    """The door key seen end-on in the keyhole, turned by `angle` degrees."""
-    cx, cy = 435, 300
-    a = math.radians(angle)
-
-    def at(dx, dy):
-        return (round(cx + dx * math.cos(a) - dy * math.sin(a)),
-                round(cy + dx * math.sin(a) + dy * math.cos(a)))
-
-    bow = [at(-14, -70), at(14, -70), at(14, -20), at(-14, -20)]
-    colour = LEVEL3_ITEMS[17][1]
-    return [
-        polygon(bow, fill=colour, stroke=INK, width=2, frames=frames),
-        ellipse(cx - 12, cy - 12, 24, 24, fill=colour, stroke=INK, width=2, frames=frames),
-    ]
-
-
 def lock_closeup():
-    # a1 = 1, a2 = 2 (the use), the key turning on 2..7, a3 = 8 (unlocked: it closes by itself)
-    shapes = closeup_backdrop("Exit door")
-    shapes += [
-        hint("The way out of the boathouse. Its lock wants a big key.", frames=1),
-        hint("The key turns in the lock...", frames=[2, 7], color=PAPER),
-        hint("Click! The door is unlocked.", frames=8, color=AMBER),
-        rect(150, 100, 570, 370, fill=WOOD, stroke=WOOD_DARK, width=4),
-        rect(345, 160, 180, 280, fill=BRASS, stroke=WOOD_DARK, width=4, radius=16),
-        ellipse(420, 250, 30, 30, fill=NIGHT),
-        polygon([(427, 270), (443, 270), (450, 330), (420, 330)], fill=NIGHT),
-    ]
-    for f, t in steps(2, 8):
-        shapes += key_shapes(round(t * 90), frames=f)
-    return R.add("CloseUp5", clip(frames=8, labels=labels_at(("a1", 1), ("a2", 2), ("a3", 8)),
-                                  shapes=shapes,
-                                  children=[child(R.target("KeyholeTarget", 80, 110, "Door key"),
-                                                  "hitMc", x=395, y=230, frames=1)]))
+    # once unlocked, the close-up closes by itself
+    keyhole = R.target("KeyholeTarget", 80, 110, "Door key")
+    return R.add("CloseUp5", exit_lock_closeup(
+        "The way out of the boathouse. Its lock wants a big key.", LEVEL3_ITEMS[17][1], keyhole))
 
 
 # ---- m6: the wall clock ----------------------------------------------------------------------

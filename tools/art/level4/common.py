@@ -8,7 +8,7 @@ sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import artlib  # noqa: E402
 from artlib import (AMBER, INK, PAPER, caption, child, clip,  # noqa: E402
-                    closeup_backdrop, ellipse, hint, labels_at, rect, steps, target_shapes)
+                    closeup_backdrop, ellipse, hint, labels_at, rect, steps)
 
 LEVEL = "Level4"
 
@@ -67,27 +67,15 @@ def at(col, row, w=CARD_W, h=CARD_H):
     return COLS[col - 1], ROWS[row - 1], w, h
 
 
-def item(n, x, y, scale=None, frames=None):
-    """Item n lying in a view, as `obj<n>_0`."""
-    return artlib.item_child(LEVEL, n, x, y, scale=scale, frames=frames)
-
-
-def name_of(n):
-    return LEVEL4_ITEMS[n][0]
-
-
-def colour_of(n):
-    return LEVEL4_ITEMS[n][1]
+ITEMS = artlib.LevelItems(LEVEL, LEVEL4_ITEMS)
+item, name_of, colour_of = ITEMS.at, ITEMS.name, ITEMS.colour
 
 
 def framed(looks):
     """Shapes of several frames: `looks` maps a frame (or a [first, last] span) to its shapes."""
     out = []
     for frames, shapes in looks:
-        for s in shapes:
-            s = dict(s)
-            s["frames"] = frames
-            out.append(s)
+        out += artlib.on_frames(shapes, frames)
     return out
 
 
@@ -119,11 +107,6 @@ def use_closeup(room, name, title, hints, thing, target, rewards=(), frames=7, a
     children += [item(n, x, y, frames=last) for n, x, y in rewards]
     return room.add(name, clip(frames=last, labels=labels_at(("a1", 1), ("a2", 2), ("a3", last)),
                                shapes=shapes, children=children))
-
-
-def use_target(room, name, w, h, wants, shapes=()):
-    """A use target with what fits there written under it."""
-    return room.add(name, clip(shapes=list(shapes) + target_shapes(w, h, wants)))
 
 
 def glow(x, y, w, h, t, colour=AMBER):

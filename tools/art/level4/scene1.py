@@ -45,10 +45,6 @@ PURPLE = LOCK_MARKS["chest"]
 room = Room(LEVEL, 1, SPOTS)
 
 
-def card(k, state):
-    return room.card(k, state, None)
-
-
 # ---- the room --------------------------------------------------------------------------------
 
 def room_clip():
@@ -113,7 +109,7 @@ def clamp_state():
 
 
 def clamp_closeup():
-    target = use_target(room, "ClampTarget", 120, 110, name_of(1))
+    target = room.target("ClampTarget", 120, 110, name_of(1))
 
     def anim(f, t):
         return [rect(375 + round(t * 80), 190 - round(t * 30), 120, 110, fill=BRASS,
@@ -144,7 +140,7 @@ def crate_state():
 
 
 def crate_closeup():
-    target = use_target(room, "CrateTarget", 200, 80, name_of(2))
+    target = room.target("CrateTarget", 200, 80, name_of(2))
     thing = [rect(220, 200, 430, 220, fill=WOOD, stroke=WOOD_DARK, width=4),
              rect(220, 300, 430, 10, fill=WOOD_DARK)]
     lid = [rect(210, 170, 450, 40, fill=WOOD, stroke=WOOD_DARK, width=4)] + \
@@ -195,7 +191,7 @@ def chair_look(x, wheels):
 
 def chair_clip():
     # a1: stuck in front of the cupboard on a broken wheel; a2: rolled aside beside it
-    target = use_target(room, "ChairTarget", 96, 58, name_of(5))
+    target = room.target("ChairTarget", 96, 58, name_of(5))
     s = [rect(0, 0, CARD_W, CARD_H, fill=SLATE, stroke=MINT, width=2, radius=14, frames=1)]
     s += framed([(1, chair_look(0, (36,)))])
     s += [caption("Chair, in the way", (0, 92, CARD_W, 24), size=12, color=PAPER, bold=True,
@@ -221,7 +217,7 @@ def board_state():
 def board_closeup():
     # a1 = 1 (the cover), a2 = 2 (pulled aside, 2..5), a3 = 6 (dark), a4 = 7 (lit, 7..10),
     # a5 = 11 (the code)
-    target = use_target(room, "BoardTarget", 150, 120, name_of(7))
+    target = room.target("BoardTarget", 150, 120, name_of(7))
     shapes = closeup_backdrop("Note board") + [
         hint("A board on the wall, under a dusty cover.", frames=1),
         hint("The cover slides away...", frames=[2, 5], color=PAPER),
@@ -286,7 +282,7 @@ def pot_state():
 
 
 def pot_closeup():
-    target = use_target(room, "PotTarget", 200, 70, name_of(8))
+    target = room.target("PotTarget", 200, 70, name_of(8))
     thing = [polygon([(280, 300), (590, 300), (550, 450), (320, 450)], fill="#b0603d",
                      stroke=WOOD_DARK, width=4),
              ellipse(290, 285, 290, 40, fill="#5a3b2a"),
@@ -312,7 +308,7 @@ def clock_state():
 
 
 def clock_closeup():
-    target = use_target(room, "ClockTarget", 120, 90, name_of(9))
+    target = room.target("ClockTarget", 120, 90, name_of(9))
     thing = [rect(320, 110, 230, 330, fill=WOOD, stroke=WOOD_DARK, width=4, radius=10),
              ellipse(345, 130, 180, 180, fill=PAPER, stroke=WOOD_DARK, width=4),
              rect(432, 150, 6, 70, fill=INK), rect(432, 215, 50, 6, fill=INK),
@@ -341,7 +337,7 @@ def strongbox_state():
 
 
 def strongbox_closeup():
-    target = use_target(room, "StrongboxTarget", 90, 90, name_of(12))
+    target = room.target("StrongboxTarget", 90, 90, name_of(12))
     thing = [rect(220, 120, 430, 300, fill=IRON, stroke=MUTED, width=6, radius=12)]
 
     def anim(f, t):
@@ -372,7 +368,7 @@ def lock_card_state():
 
 
 def lock_closeup():
-    target = use_target(room, "LockTarget", 90, 120, name_of(13))
+    target = room.target("LockTarget", 90, 120, name_of(13))
     thing = [rect(150, 100, 570, 370, fill=WOOD, stroke=WOOD_DARK, width=4),
              rect(345, 160, 180, 280, fill=BRASS, stroke=WOOD_DARK, width=4, radius=16),
              ellipse(420, 250, 30, 30, fill=NIGHT),
@@ -395,25 +391,25 @@ def door_clip():
 
 def build(out):
     clamp = clamp_state()
-    card(1, clamp)
+    room.card(1, clamp)
     room.add("Barrel", barrel_clip())
     clamp_closeup()
-    card(2, crate_state())
+    room.card(2, crate_state())
     crate_closeup()
-    card(3, cupboard_state())
+    room.card(3, cupboard_state())
     cupboard_closeup()
     room.add("Chair", chair_clip())
-    card(4, board_state())
+    room.card(4, board_state())
     board_closeup()
-    card(5, lock_state(room, "ChestState", "#6b4a7a", 8, PURPLE))
+    room.card(5, lock_state(room, "ChestState", "#6b4a7a", 8, PURPLE))
     chest_closeup()
-    card(6, pot_state())
+    room.card(6, pot_state())
     pot_closeup()
-    card(7, clock_state())
+    room.card(7, clock_state())
     clock_closeup()
-    card(8, strongbox_state())
+    room.card(8, strongbox_state())
     strongbox_closeup()
-    card(9, lock_card_state())
+    room.card(9, lock_card_state())
     lock_closeup()
     room.add("Door1", door_clip())
     room.clips[room.p] = room_clip()

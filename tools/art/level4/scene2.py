@@ -43,10 +43,6 @@ RED_MARK, GREEN_MARK, BLUE_MARK = LOCK_MARKS["red"], LOCK_MARKS["green"], LOCK_M
 room = Room(LEVEL, 2, SPOTS)
 
 
-def card(k, state):
-    return room.card(k, state, None)
-
-
 def room_clip():
     shapes = [
         rect(0, 300, SCENE_W, 6, fill=STEEL),
@@ -73,7 +69,7 @@ def map_state():
 
 
 def map_closeup():
-    target = use_target(room, "MapTarget", 160, 70, name_of(15))
+    target = room.target("MapTarget", 160, 70, name_of(15))
     thing = [rect(170, 110, 530, 330, fill="#e8dcb8", stroke=WOOD, width=6),
              polygon([(200, 400), (300, 240), (400, 330), (520, 190), (670, 400)],
                      fill="#9fc7a0"),
@@ -96,7 +92,7 @@ def map_closeup():
 # ---- m2, m3, m4: the three dial locks --------------------------------------------------------
 
 def locks():
-    card(2, lock_state(room, "RedState", "#8a3a34", 18, RED_MARK))
+    room.card(2, lock_state(room, "RedState", "#8a3a34", 18, RED_MARK))
     dial_lock_closeup(room, "CloseUp2", "Red cabinet", "A cabinet with a code lock.",
                       positions=6, wrap=7, reward=18, colour="#8a3a34",
                       open_text="Inside: a fuse.", mark=RED_MARK)
@@ -104,7 +100,7 @@ def locks():
     green = lock_state(room, "GreenState", "#2f6b3a", 19, GREEN_MARK)
     room.clips[green]["children"].append(item(20, 89, 15, scale=0.6, frames=2))
     room.clips[green]["children"][0]["x"] = 49
-    card(3, green)
+    room.card(3, green)
     locker = dial_lock_closeup(room, "CloseUp3", "Green locker", "A locker with a code lock.",
                                positions=6, wrap=7, reward=19, colour="#2f6b3a",
                                open_text="A red gem and a brass key.",
@@ -113,7 +109,7 @@ def locks():
     gem = next(c for c in children if c.get("name") == "obj19_0")
     gem["x"] = gem.get("x", 0) - 50
     children.append(item(20, gem["x"] + 100, gem.get("y", 0), frames=8))
-    card(4, lock_state(room, "BlueState", "#2f4f8a", 16, BLUE_MARK))
+    room.card(4, lock_state(room, "BlueState", "#2f4f8a", 16, BLUE_MARK))
     dial_lock_closeup(room, "CloseUp4", "Blue box", "A box with a code lock.",
                       positions=6, wrap=7, reward=16, colour="#2f4f8a",
                       open_text="Inside: a screwdriver.", mark=BLUE_MARK)
@@ -135,7 +131,7 @@ def robot_state():
 
 
 def robot_closeup():
-    target = use_target(room, "RobotTarget", 110, 70, name_of(21))
+    target = room.target("RobotTarget", 110, 70, name_of(21))
     thing = robot_look(300, 110, 4.5, NIGHT)
 
     def anim(f, t):
@@ -189,7 +185,7 @@ def fuse_state():
 
 
 def fuse_closeup():
-    target = use_target(room, "FuseTarget", 140, 70, name_of(18))
+    target = room.target("FuseTarget", 140, 70, name_of(18))
     thing = [rect(260, 110, 350, 330, fill=IRON, stroke=MUTED, width=5, radius=10)]
 
     def anim(f, t):
@@ -244,7 +240,7 @@ def vent_state():
 
 
 def vent_closeup():
-    target = use_target(room, "VentTarget", 90, 90, name_of(16))
+    target = room.target("VentTarget", 90, 90, name_of(16))
     thing = [rect(200, 110, 470, 320, fill=INSIDE, stroke=MUTED, width=6)]
     grille = [rect(210, 120, 450, 300, fill=GREY)] + \
         [rect(230, 140 + 40 * i, 410, 14, fill=NIGHT) for i in range(7)] + \
@@ -271,7 +267,7 @@ def lamp_state():
 
 
 def lamp_closeup():
-    target = use_target(room, "LampTarget", 90, 80, name_of(17))
+    target = room.target("LampTarget", 90, 80, name_of(17))
     thing = [polygon([(340, 140), (530, 140), (580, 240), (290, 240)], fill=GREY,
                      stroke=MUTED, width=3),
              rect(425, 240, 20, 160, fill=STEEL), rect(360, 400, 150, 24, fill=STEEL)]
@@ -301,7 +297,7 @@ def lock_card_state():
 
 
 def lock_closeup():
-    target = use_target(room, "LockTarget", 90, 120, name_of(20))
+    target = room.target("LockTarget", 90, 120, name_of(20))
     thing = [rect(150, 100, 570, 370, fill="#4a5a6a", stroke=NIGHT, width=4),
              rect(345, 160, 180, 280, fill=BRASS, stroke=WOOD_DARK, width=4, radius=16),
              ellipse(420, 250, 30, 30, fill=NIGHT),
@@ -317,22 +313,22 @@ def lock_closeup():
 
 
 def build(out):
-    card(1, map_state())
+    room.card(1, map_state())
     map_closeup()
     locks()
-    card(5, robot_state())
+    room.card(5, robot_state())
     robot_closeup()
-    card(6, curtain_state())
+    room.card(6, curtain_state())
     curtain_closeup()
-    card(7, fuse_state())
+    room.card(7, fuse_state())
     fuse_closeup()
     screen_spot()
     screen_closeup()
-    card(9, vent_state())
+    room.card(9, vent_state())
     vent_closeup()
-    card(10, lamp_state())
+    room.card(10, lamp_state())
     lamp_closeup()
-    card(11, lock_card_state())
+    room.card(11, lock_card_state())
     lock_closeup()
     room.add("Door2", swing_door(DOOR_W, DOOR_H, "#4a5a6a", NIGHT, DOOR_FRAMES, "#e8dcb8",
                                  label_closed="Door 2", label_open="To room 3 \u2192"))

@@ -39,10 +39,6 @@ GEMS = (14, 19, 30, 31)
 room = Room(LEVEL, 3, SPOTS)
 
 
-def card(k, state):
-    return room.card(k, state, None)
-
-
 def room_clip():
     shapes = [
         rect(0, 300, SCENE_W, 6, fill=STEEL),
@@ -65,7 +61,7 @@ def crate_state():
 
 
 def crate_closeup():
-    target = use_target(room, "CrateTarget", 120, 90, name_of(22))
+    target = room.target("CrateTarget", 120, 90, name_of(22))
     thing = [rect(220, 160, 430, 260, fill=WOOD, stroke=WOOD_DARK, width=4)]
     wires = [polygon([(220, 170), (650, 410), (650, 396), (220, 156)], fill=MUTED),
              polygon([(650, 170), (220, 410), (220, 396), (650, 156)], fill=MUTED)]
@@ -89,7 +85,7 @@ def hatch_state():
 
 
 def hatch_closeup():
-    target = use_target(room, "HatchTarget", 110, 110, name_of(25))
+    target = room.target("HatchTarget", 110, 110, name_of(25))
     thing = [rect(210, 120, 450, 310, fill=INSIDE, stroke=MUTED, width=6)]
     lid = [rect(220, 130, 430, 290, fill=IRON)] + \
         [ellipse(x, y, 30, 30, fill=BRASS, stroke=WOOD_DARK, width=2)
@@ -114,7 +110,7 @@ def sand_state():
 
 
 def sand_closeup():
-    target = use_target(room, "SandTarget", 200, 80, name_of(26))
+    target = room.target("SandTarget", 200, 80, name_of(26))
     thing = [rect(180, 250, 510, 180, fill=WOOD, stroke=WOOD_DARK, width=5)]
     sand = [ellipse(200, 210, 470, 90, fill="#d8c08a")]
 
@@ -139,7 +135,7 @@ def parcel_state():
 
 
 def parcel_closeup():
-    target = use_target(room, "ParcelTarget", 100, 100, name_of(24))
+    target = room.target("ParcelTarget", 100, 100, name_of(24))
     thing = [rect(220, 150, 430, 270, fill="#c8a878", stroke=WOOD_DARK, width=4)]
     string = [rect(425, 150, 20, 270, fill=RED), rect(220, 275, 430, 20, fill=RED)]
 
@@ -169,7 +165,7 @@ def blind_state():
 def blind_closeup():
     # a1 = 1 (the spindle), a2 = 2 (the crank on it, and the button), a3 = 3 (winding up on
     # 3..7), a4 = 8 (up, the scissors on the sill)
-    target = use_target(room, "BlindTarget", 100, 90, name_of(23))
+    target = room.target("BlindTarget", 100, 90, name_of(23))
     shapes = closeup_backdrop("Window blind") + [
         hint("A blind pulled down over the window. Its spindle has no crank.", frames=1),
         hint("The crank is on the spindle.", frames=2, color=PAPER),
@@ -217,8 +213,8 @@ def machine_state():
 def machine_closeup():
     # a1 = 1 (the big gear's axle), a2 = 2 (2..4), a3 = 5 (the small gear's axle),
     # a4 = 6 (6..9), a5 = 10 (running)
-    big = use_target(room, "BigGearTarget", 130, 130, name_of(27))
-    small = use_target(room, "SmallGearTarget", 90, 90, name_of(29))
+    big = room.target("BigGearTarget", 130, 130, name_of(27))
+    small = room.target("SmallGearTarget", 90, 90, name_of(29))
     shapes = closeup_backdrop("Machine") + [
         hint("A clockwork machine with two empty axles, a big one and a small one.",
              frames=1),
@@ -279,7 +275,7 @@ def marker(n):
         caption(name_of(n).split()[0], (0, 26, 80, 28), size=16, color=colour, bold=True,
                 frames=1),
         ellipse(0, 0, 80, 80, fill=NIGHT, stroke=colour, width=5, frames=2),
-    ] + [dict(s, frames=2) for s in picture("gem", (8, 14, 64, 52), colour, NIGHT)]))
+    ] + on_frames(picture("gem", (8, 14, 64, 52), colour, NIGHT), 2)))
 
 
 def flower_closeup():
@@ -322,21 +318,21 @@ def exit_door():
 
 
 def build(out):
-    card(1, crate_state())
+    room.card(1, crate_state())
     crate_closeup()
-    card(2, blind_state())
+    room.card(2, blind_state())
     blind_closeup()
-    card(3, machine_state())
+    room.card(3, machine_state())
     machine_closeup()
-    card(4, hatch_state())
+    room.card(4, hatch_state())
     hatch_closeup()
-    card(5, sand_state())
+    room.card(5, sand_state())
     sand_closeup()
-    card(6, parcel_state())
+    room.card(6, parcel_state())
     parcel_closeup()
-    card(7, cabinet_state())
+    room.card(7, cabinet_state())
     cabinet_closeup()
-    card(8, exit_door())
+    room.card(8, exit_door())
     flower_closeup()
     room.clips[room.p] = room_clip()
     room.write(os.path.join(out, "level4_scene3.json"))

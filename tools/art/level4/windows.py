@@ -23,15 +23,6 @@ from level4.common import *  # noqa: E402,F403
 P = LEVEL + "Window"
 
 
-def panel(title):
-    return window_backdrop() + [
-        caption(title, (95, 50, 680, 44), size=32, color=INK, bold=True)]
-
-
-def line(text, frames, color=GREY):
-    return caption(text, (115, 96, 640, 30), size=20, color=color, frames=frames)
-
-
 def target(name, w, h, wants):
     return P + name, clip(shapes=target_shapes(w, h, wants))
 
@@ -47,10 +38,10 @@ def half_egg(cx, cy, side):
 
 def egg():
     # a1 = 1, a2 = 2 (cracking on 2..5), a3 = 6 (the small gear inside)
-    shapes = panel("Egg") + [
-        line("A heavy wooden egg. It rattles when shaken.", frames=1),
-        line("Crack! The egg splits along its seam...", frames=[2, 5], color=INK),
-        line("The egg is open.", frames=6, color=INK),
+    shapes = window_panel("Egg") + [
+        window_line("A heavy wooden egg. It rattles when shaken.", frames=1),
+        window_line("Crack! The egg splits along its seam...", frames=[2, 5], color=INK),
+        window_line("The egg is open.", frames=6, color=INK),
     ]
     shapes += [ellipse(335, 170, 200, 230, fill="#c8a070", stroke=WOOD_DARK, width=3, frames=1),
                polygon([(345, 285), (375, 265), (405, 290), (435, 265), (465, 290), (495, 265),
@@ -70,12 +61,12 @@ def egg():
 def jar():
     # a1 = 1 (greasy), a2 = 2 (wiping, 2..4), a3 = 5 (the lid stuck), a4 = 6 (oiling, 6..8),
     # a5 = 9 (the lid off, the wheel inside)
-    shapes = panel("Jar") + [
-        line("A jar with a greasy lid, too slippery to grip.", frames=1),
-        line("The rag wipes the grease away...", frames=[2, 4], color=INK),
-        line("The lid is clean now, but rusted stuck.", frames=5),
-        line("A few drops of oil, and the lid turns...", frames=[6, 8], color=INK),
-        line("The lid is off.", frames=9, color=INK),
+    shapes = window_panel("Jar") + [
+        window_line("A jar with a greasy lid, too slippery to grip.", frames=1),
+        window_line("The rag wipes the grease away...", frames=[2, 4], color=INK),
+        window_line("The lid is clean now, but rusted stuck.", frames=5),
+        window_line("A few drops of oil, and the lid turns...", frames=[6, 8], color=INK),
+        window_line("The lid is off.", frames=9, color=INK),
         rect(300, 200, 270, 250, fill="#b8dcd4", stroke="#5a8a80", width=4, radius=30),
         rect(320, 230, 230, 200, fill="#8fc0b6", radius=24),
         rect(290, 160, 290, 50, fill=IRON, stroke=NIGHT, width=3, radius=8, frames=[5, 8]),
@@ -96,10 +87,10 @@ def jar():
 
 def music_box():
     # a1 = 1, a2 = 2 (playing, 2..6), a3 = 7 (the drawer open, the little key)
-    shapes = panel("Music box") + [
-        line("A music box with a coin slot on its lid. It does not play.", frames=1),
-        line("The coin drops in. A tune plays...", frames=[2, 6], color=INK),
-        line("The tune ends and a little drawer slides out.", frames=7, color=INK),
+    shapes = window_panel("Music box") + [
+        window_line("A music box with a coin slot on its lid. It does not play.", frames=1),
+        window_line("The coin drops in. A tune plays...", frames=[2, 6], color=INK),
+        window_line("The tune ends and a little drawer slides out.", frames=7, color=INK),
         rect(250, 180, 370, 220, fill=colour_of(11), stroke=INK, width=4, radius=10),
         polygon([(250, 180), (290, 140), (580, 140), (620, 180)], fill="#5e4680", stroke=INK,
                 width=4),

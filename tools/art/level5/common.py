@@ -1,7 +1,6 @@
-"""What level 5's art scripts share: its symbol prefix, its 20 items and the picture they need
-beyond the library's, the marks of its three locks, and the looks its rooms repeat: a spot whose
-own frames are its room views ("a1" before, "a3" once done, the mirrors of its rewards lying
-there), and the close-ups of a use target and of a tap spot."""
+"""What level 5's art scripts share: its symbol prefix, its 20 items and the pictures they need
+beyond the library's, the marks of its three locks, how its spot cards look (artlib/cards.py
+makes them), the tile that flies in to a use and the close-up of a use target."""
 
 import os
 import sys
@@ -74,13 +73,8 @@ LEVEL5_ITEMS = {
 }
 NEVER_OFFERED = [5] + list(range(22, 31))
 
-
-def name_of(n):
-    return LEVEL5_ITEMS[n][0]
-
-
-def colour_of(n):
-    return LEVEL5_ITEMS[n][1]
+ITEMS = LevelItems(LEVEL, LEVEL5_ITEMS)
+item_at, name_of, colour_of = ITEMS.at, ITEMS.name, ITEMS.colour
 
 
 # The marks that pair each lock with its clue: (kind, colour, words); see artlib/dials.py.
@@ -91,72 +85,9 @@ LOCK_MARKS = {
 }
 LOCK_COLOURS = {"A": "#8c3a30", "B": "#2f4f86", "C": "#3f6b52"}
 
-CARD_W, CARD_H = 170, 110
-USE_FRAMES = 7  # a use close-up: a1 = 1, a2 = 2, the animation to a3 = 7
-
-
-def item_at(n, x, y, scale=None, frames=None):
-    """Item n lying in a view, as `obj<n>_0`."""
-    return item_child(LEVEL, n, x, y, scale=scale, frames=frames)
-
-
-def framed(shapes, frames):
-    """The shapes, each on `frames`."""
-    out = []
-    for s in shapes:
-        s = dict(s)
-        s["frames"] = frames
-        out.append(s)
-    return out
-
-
-def mirrors(items, frames, w=CARD_W, y=20):
-    """The mirrors of `items` on a card's done frame, side by side."""
-    size = 42
-    x0 = (w - len(items) * (size + 4)) // 2
-    return [item_at(n, x0 + i * (size + 4), y, scale=0.6, frames=frames)
-            for i, n in enumerate(items)]
-
-
-def card_look(title, look, frames, w=CARD_W, h=CARD_H, done=False):
-    """A spot's card in the room on `frames`: its frame, its picture and its name; a done
-    card's frame is amber."""
-    s = [
-        rect(0, 4, w, h, fill=SHADOW, radius=14, frames=frames),
-        rect(0, 0, w, h, fill="#ffffff1f", stroke=AMBER if done else MINT, width=2,
-             radius=14, frames=frames),
-    ]
-    s += framed(look, frames)
-    s.append(caption(title, (0, h - 30, w, 26), size=18, color=PAPER, bold=True,
-                     frames=frames))
-    return s
-
-
-def spot(P, spots, k, before, after, reward=(), more_frames=None, children=()):
-    """Spot m<k>: "a1" (1) its card before its step, "a2" (2) the close-up m<k>_1 drawn in room
-    coordinates, "a3" (3) the card once done with the mirrors of `reward`. `more_frames` adds
-    [(label, look, mirrored items)] after frame 3; `children` are placed as they are."""
-    title, sx, sy = spots[k][:3]
-    w = spots[k][3] if len(spots[k]) > 3 else CARD_W
-    h = spots[k][4] if len(spots[k]) > 4 else CARD_H
-    extra = more_frames or []
-    frames = 3 + len(extra)
-    shapes = card_look(title, before, 1, w, h) + card_look(title, after, 3, w, h, done=True)
-    kids = [child(P + "CloseUp%d" % k, "m%d_1" % k, x=-sx, y=-sy, frames=2)]
-    kids += mirrors(list(reward), 3, w) if reward else []
-    labels = [("a1", 1), ("a2", 2), ("a3", 3)]
-    for i, (label, look, items) in enumerate(extra, start=4):
-        shapes += card_look(title, look, i, w, h)
-        kids += mirrors(list(items), i, w) if items else []
-        labels.append((label, i))
-    kids += list(children)
-    return clip(frames=frames, labels=labels_at(*labels), shapes=shapes, children=kids)
-
-
-def room_clip(P, spots, shapes, children=()):
-    kids = [child("%sSpot%d" % (P, k), "m%d" % k, x=spots[k][1], y=spots[k][2])
-            for k in sorted(spots)]
-    return clip(shapes=shapes, children=kids + list(children))
+# Its cards' names keep one size; its later looks wear the plain card's frame.
+CARDS = SpotCards(LEVEL, later_done=False)
+spot = CARDS.spot
 
 
 def tile_at(n, x, y, frames, size=60):
@@ -164,7 +95,7 @@ def tile_at(n, x, y, frames, size=60):
     look = picture(LEVEL5_ITEMS[n][2], (x + 6, y + 8, size - 12, size - 22),
                    artlib.ink_on(colour_of(n)), colour_of(n))
     return [rect(x, y, size, size, fill=colour_of(n), stroke=PAPER, width=2, radius=8,
-                 frames=frames)] + framed(look, frames)
+                 frames=frames)] + on_frames(look, frames)
 
 
 def flight(n, frames, start, end):
@@ -186,25 +117,16 @@ def use_closeup(room, k, title, before, using, done, thing, item, target_at, tar
                 reward=(), reward_at=(400, 300), done_thing=(), target_shapes=()):
     """The three states of a use target: "a1" (1) with its `hitMc`, "a2" (2) where the use
     plays on, the item moving in on 2..6, "a3" (7) done with the rewards lying there. `thing`
-    is drawn on every frame, `done_thing` on the last only; the hint line follows the state."""
-    shapes = closeup_backdrop(title) + list(thing)
-    shapes += [hint(before, frames=1), hint(using, frames=[2, 6], color=PAPER),
-               hint(done, frames=USE_FRAMES, color=AMBER)]
+    is drawn on every frame, `done_thing` on the last only."""
     tx, ty = target_at
     tw, th = target_size
     start_y = 400 if ty < 260 else 110
-    shapes += flight(item, steps(2, 6), (tx + tw // 2 - 30, start_y),
-                     (tx + tw // 2 - 30, ty + th // 2 - 30))
-    shapes += framed(done_thing, USE_FRAMES)
+    motion = flight(item, steps(2, 6), (tx + tw // 2 - 30, start_y),
+                    (tx + tw // 2 - 30, ty + th // 2 - 30))
     target = target_for(room, "Target%d" % k, item, tw, th, target_shapes)
-    kids = [child(target, "hitMc", x=tx, y=ty, frames=1)]
-    xs = reward_at[0] - (len(reward) - 1) * 45
-    kids += [room.item(n, xs + i * 90, reward_at[1], frames=USE_FRAMES)
-             for i, n in enumerate(reward)]
-    return room.add("CloseUp%d" % k, clip(frames=USE_FRAMES,
-                                          labels=labels_at(("a1", 1), ("a2", 2),
-                                                           ("a3", USE_FRAMES)),
-                                          shapes=shapes, children=kids))
+    return item_use_closeup(room, k, title, (before, using, done), thing,
+                            child(target, "hitMc", x=tx, y=ty, frames=1), motion, reward,
+                            reward_at, done_thing)
 
 
 def lock_closeup(room, k, title, hint_text, lock, positions, reward, open_text):
@@ -215,11 +137,4 @@ def lock_closeup(room, k, title, hint_text, lock, positions, reward, open_text):
 
 def lock_look(lock, opened):
     """A lock's picture on its card: its door shut with the mark and four dials, or open."""
-    colour = LOCK_COLOURS[lock]
-    if opened:
-        return [rect(45, 10, 80, 56, fill=INSIDE, stroke=PAPER, width=2, radius=6),
-                rect(33, 10, 14, 56, fill=colour, stroke=PAPER, width=2, radius=4)]
-    s = [rect(45, 10, 80, 56, fill=colour, stroke=PAPER, width=2, radius=6)]
-    s += mark_shapes(LOCK_MARKS[lock], 76, 13, 18)
-    s += [rect(57 + d * 15, 38, 12, 18, fill=PAPER, radius=2) for d in range(4)]
-    return s
+    return dial_door_look(LOCK_MARKS[lock], LOCK_COLOURS[lock], opened, dials=4)

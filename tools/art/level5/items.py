@@ -12,11 +12,8 @@ from level5.common import *  # noqa: E402,F403
 
 
 def build(out):
-    clips = item_clips(LEVEL, LEVEL5_ITEMS)
-    for n in NEVER_OFFERED:
-        clips["%sSlot%d" % (LEVEL, n)] = clip(frames=2, children=[
-            child("SlotFace", frames=1), child("SlotFaceSelected", frames=2)])
-    write_art(os.path.join(out, "level5_items.json"), clips)
+    write_art(os.path.join(out, "level5_items.json"),
+              item_clips(LEVEL, LEVEL5_ITEMS, plain_slots=NEVER_OFFERED))
 
 
 if __name__ == "__main__":

@@ -97,7 +97,7 @@ def cupboard_look(opened):
 
 def cupboard_closeup(room):
     thing = [rect(255, 120, 360, 310, fill=INSIDE, stroke=WOOD_DARK, width=4, radius=6)]
-    thing += framed([rect(255, 120, 360, 310, fill=CUPBOARD, stroke=WOOD_DARK, width=4,
+    thing += on_frames([rect(255, 120, 360, 310, fill=CUPBOARD, stroke=WOOD_DARK, width=4,
                           radius=6),
                      rect(433, 126, 4, 298, fill=WOOD_DARK),
                      ellipse(454, 262, 16, 16, fill=INSIDE)], [1, 6])

@@ -176,25 +176,8 @@ DOOR_FRAMES = 30  # a1 = 1 shut, a2 = 2, opening to a3 = 29, a4 = 30 (open, cont
 
 
 def door_clip():
-    shapes = [
-        rect(0, 0, DOOR_W, DOOR_H, fill=WOOD, stroke=WOOD_DARK, width=3, frames=1),
-        rect(12, 14, DOOR_W - 24, 70, stroke=WOOD_DARK, width=2, frames=1),
-        rect(12, 100, DOOR_W - 24, 86, stroke=WOOD_DARK, width=2, frames=1),
-        ellipse(DOOR_W - 22, 96, 12, 12, fill=BRASS, frames=1),
-        rect(0, 0, DOOR_W, DOOR_H, fill=LIGHT, frames=[2, DOOR_FRAMES]),
-        caption("EXIT", (0, 60, DOOR_W, 40), size=28, color=INK, bold=True,
-                frames=[2, DOOR_FRAMES]),
-        caption("Way out", (0, 104, DOOR_W, 30), size=18, color=INK, frames=DOOR_FRAMES),
-    ]
-    for f, t in steps(2, DOOR_FRAMES - 1):
-        w = max(round(DOOR_W * (1 - t)), 12)
-        shapes.append(rect(0, 0, w, DOOR_H, fill=WOOD, stroke=WOOD_DARK, width=3, frames=f))
-    shapes.append(rect(0, 0, 12, DOOR_H, fill=WOOD, stroke=WOOD_DARK, width=3,
-                       frames=DOOR_FRAMES))
-    return clip(frames=DOOR_FRAMES,
-                labels=labels_at(("a1", 1), ("a2", 2), ("a3", DOOR_FRAMES - 1),
-                                 ("a4", DOOR_FRAMES)),
-                shapes=shapes)
+    return exit_door_clip(DOOR_W, DOOR_H, [(12, 14, DOOR_W - 24, 70), (12, 100, DOOR_W - 24, 86)],
+                          (DOOR_W - 22, 96, 12), (60, 40, 28), 104, DOOR_FRAMES)
 
 
 def door_state():
@@ -335,7 +318,7 @@ def floor_closeup(room):
         for j in range(3):
             thing.append(rect(195 + 120 * i, 120 + 100 * j, 116, 96, fill=STEEL, stroke=GREY,
                               width=3))
-    thing += framed([rect(315, 220, 116, 96, fill="#4b5a6e", stroke=AMBER, width=3),
+    thing += on_frames([rect(315, 220, 116, 96, fill="#4b5a6e", stroke=AMBER, width=3),
                      rect(330, 300, 86, 8, fill=INSIDE)], [1, 6])
     done = [rect(315, 220, 116, 96, fill=INSIDE),
             rect(440, 180, 116, 96, fill="#4b5a6e", stroke=AMBER, width=3)]

@@ -47,7 +47,7 @@ def drawer_look(opened):
 def drawer_closeup(room):
     thing = [rect(200, 120, 470, 330, fill=WOOD, stroke=WOOD_DARK, width=4),
              rect(230, 370, 410, 60, fill=WOOD, stroke=WOOD_DARK, width=3)]
-    thing += framed([rect(230, 150, 410, 110, fill=WOOD, stroke=WOOD_DARK, width=3),
+    thing += on_frames([rect(230, 150, 410, 110, fill=WOOD, stroke=WOOD_DARK, width=3),
                      ellipse(427, 197, 16, 16, fill=INSIDE)], [1, 6])
     done = [rect(230, 150, 410, 160, fill=INSIDE),
             rect(220, 290, 430, 40, fill=WOOD, stroke=WOOD_DARK, width=3),
@@ -90,7 +90,7 @@ def projector_closeup(room):
         caption("Wall", (440, 364, 380, 24), size=16, color=MUTED),
     ]
     shapes += flight(16, steps(2, 6), (140, 120), (200, 250))
-    shapes += framed([ellipse(135, 225, 60, 60, fill=colour_of(16)),
+    shapes += on_frames([ellipse(135, 225, 60, 60, fill=colour_of(16)),
                       ellipse(255, 225, 60, 60, fill=colour_of(16))], [7, PROJ_FRAMES])
     for f, t in steps(8, PROJ_FRAMES):
         alpha = "%02x" % round(40 + 120 * t)
@@ -149,7 +149,7 @@ def fusebox_closeup(room):
     thing = [rect(260, 110, 350, 330, fill=GREY, stroke=MUTED, width=4, radius=8),
              rect(290, 150, 120, 60, fill=INSIDE, stroke=MUTED, width=2, radius=4),
              caption("Fuse", (290, 212, 120, 24), size=16, color=MUTED)]
-    thing += framed([rect(430, 140, 160, 270, fill=STEEL, stroke=MUTED, width=3, radius=6),
+    thing += on_frames([rect(430, 140, 160, 270, fill=STEEL, stroke=MUTED, width=3, radius=6),
                      caption("Locked: no power", (430, 250, 160, 50), size=16, color=PAPER,
                              bold=True)], [1, 6])
     done = [rect(430, 140, 160, 270, fill=INSIDE, radius=6),

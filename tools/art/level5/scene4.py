@@ -45,7 +45,7 @@ def vent_closeup(room):
     cover += [rect(265, 160 + 40 * i, 340, 14, fill=INSIDE) for i in range(5)]
     cover += [ellipse(x, y, 14, 14, fill=BRASS) for x, y in ((245, 140), (611, 140),
                                                              (245, 386), (611, 386))]
-    thing += framed(cover, [1, 6])
+    thing += on_frames(cover, [1, 6])
     done = [rect(655, 150, 60, 240, fill=STEEL, stroke=MUTED, width=3)]
     return use_closeup(room, 1, "Vent",
                        "A vent cover, held by four screws. Something is wedged behind it.",

@@ -24,17 +24,6 @@ CARD = "#5b9e5a"
 CARD_BACK = "#e8dcc0"
 
 
-def panel(title, frames=None):
-    """The window's paper panel and its title."""
-    return window_backdrop(frames) + [
-        caption(title, (95, 50, 680, 44), size=32, color=INK, bold=True, frames=frames),
-    ]
-
-
-def line(text, frames, color=GREY):
-    return caption(text, (115, 96, 640, 30), size=20, color=color, frames=frames)
-
-
 def half_code(digits, x, y, frames=None):
     """A half card's code: the digits it carries and a gap for the others."""
     shapes = []
@@ -49,11 +38,11 @@ def half_code(digits, x, y, frames=None):
 def left_card():
     # a1 = 1 (face down), a2 = 2 (turning, 2..5), a3 = 6 (its code side)
     mark = LOCK_MARKS["C"]
-    shapes = panel("Card, left half")
+    shapes = window_panel("Card, left half")
     shapes += [
-        line("Half of a torn card, lying face down.", frames=1),
-        line("The card turns over...", frames=[2, 5], color=INK),
-        line("On its face, by a green square: the first two digits of a code.", frames=6,
+        window_line("Half of a torn card, lying face down.", frames=1),
+        window_line("The card turns over...", frames=[2, 5], color=INK),
+        window_line("On its face, by a green square: the first two digits of a code.", frames=6,
              color=INK),
         rect(245, 150, 300, 300, fill=CARD, stroke=INK, width=3, radius=10, frames=1),
         polygon([(545, 150), (575, 190), (550, 240), (580, 300), (545, 360), (560, 410),
@@ -76,9 +65,9 @@ def left_card():
 
 def right_card():
     mark = LOCK_MARKS["C"]
-    shapes = panel("Card, right half")
+    shapes = window_panel("Card, right half")
     shapes += [
-        line("The other half, by a green square: the last two digits.",
+        window_line("The other half, by a green square: the last two digits.",
              frames=1, color=INK),
         rect(325, 150, 300, 300, fill=CARD_BACK, stroke=INK, width=3, radius=10),
         polygon([(325, 150), (295, 190), (320, 240), (290, 300), (325, 360), (310, 410),
@@ -92,24 +81,11 @@ def right_card():
 # ---- window 3: the tin box -------------------------------------------------------------------
 
 def tin_box():
-    # a1 = 1 (shut), a2 = 2 (the lid lifting, 2..6), a3 = 7 (the oil can inside)
-    tin, tin_dark = colour_of(10), "#6b7682"
-    shapes = panel("Tin box")
-    shapes += [
-        line("A tin box with a stiff lid.", frames=1),
-        line("The lid comes off...", frames=[2, 6], color=INK),
-        line("Inside the box: an oil can.", frames=7, color=INK),
-        rect(255, 260, 360, 190, fill=tin, stroke=tin_dark, width=4, radius=12),
-        rect(275, 280, 320, 150, fill=NIGHT, radius=8, frames=[2, 7]),
-    ]
-    for f, t in steps(1, 7):
-        h = round(80 - t * 60)
-        shapes.append(rect(245, 260 - h - round(t * 90), 380, h, fill=tin, stroke=tin_dark,
-                           width=4, radius=12, frames=f))
-    kids = [child(P + "OpenLid", "clickmc", x=345, y=468, frames=1),
-            item_at(21, 400, 320, frames=7)]
-    return clip(frames=7, labels=labels_at(("a1", 1), ("a2", 2), ("a3", 7)), shapes=shapes,
-                children=kids)
+    # its lid is only stiff, not locked: a tap lifts it, higher than a locked box's
+    return tin_box_window(LEVEL, ("A tin box with a stiff lid.", "The lid comes off...",
+                                  "Inside the box: an oil can."),
+                          colour_of(10), child(P + "OpenLid", "clickmc", x=345, y=468, frames=1),
+                          21, lift=90)
 
 
 # ---- window 4: the clockwork, the second use of the oil can ----------------------------------
@@ -127,12 +103,12 @@ def gear_at(cx, cy, r, angle, fill, frames):
 def clockwork():
     # a1 = 1 (rusted), a2 = 2 (oiled, turning, 2..6), a3 = 7 (sprung open on the clock hand)
     rust = "#a0522d"
-    shapes = panel("Clockwork")
+    shapes = window_panel("Clockwork")
     shapes += [
-        line("A clockwork, rusted solid. Select the oil can, then tap it.",
+        window_line("A clockwork, rusted solid. Select the oil can, then tap it.",
              frames=1),
-        line("Oil seeps into the gears; they start to turn...", frames=[2, 6], color=INK),
-        line("The case springs open: a clock hand was kept inside.", frames=7, color=INK),
+        window_line("Oil seeps into the gears; they start to turn...", frames=[2, 6], color=INK),
+        window_line("The case springs open: a clock hand was kept inside.", frames=7, color=INK),
         rect(235, 150, 400, 300, fill=colour_of(15), stroke=INK, width=4, radius=16),
     ]
     shapes += gear_at(345, 290, 70, 0, rust, 1) + gear_at(505, 300, 56, 8, rust, 1)

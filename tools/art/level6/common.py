@@ -76,13 +76,8 @@ LOCK_CODES = {
 }
 
 
-def item(n, x, y, scale=None, frames=None):
-    """Item n lying in a view, as `obj<n>_0`."""
-    return artlib.item_child(LEVEL, n, x, y, scale=scale, frames=frames)
-
-
-def colour(n):
-    return LEVEL6_ITEMS[n][1]
+ITEMS = artlib.LevelItems(LEVEL, LEVEL6_ITEMS)
+item, colour = ITEMS.at, ITEMS.colour
 
 
 def clue(lock, box, size, colour_=None, frames=None, only=None, badge=None):

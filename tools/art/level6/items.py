@@ -12,11 +12,9 @@ from level6.common import *  # noqa: E402,F403
 
 
 def build(out):
-    clips = item_clips(LEVEL, LEVEL6_ITEMS)
-    for k in range(len(LEVEL6_ITEMS) + 1, SLOTS + 1):
-        clips["%sSlot%d" % (LEVEL, k)] = clip(frames=2, children=[
-            child("SlotFace", frames=1), child("SlotFaceSelected", frames=2)])
-    write_art(os.path.join(out, "level6_items.json"), clips)
+    write_art(os.path.join(out, "level6_items.json"),
+              item_clips(LEVEL, LEVEL6_ITEMS,
+                         plain_slots=range(len(LEVEL6_ITEMS) + 1, SLOTS + 1)))
 
 
 if __name__ == "__main__":

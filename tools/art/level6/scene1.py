@@ -73,7 +73,7 @@ def calendar_closeup():
             s += clue("chest", (330, 220, 270, 140), 96, INK, only=(0, 1), badge=64)
             s.append(caption("The rest of this code is somewhere else.", (255, 362, 360, 36),
                              size=16, color=GREY))
-        return [dict(x, frames=f) for x in s]
+        return on_frames(s, f)
 
     lines = [(1, "A wall calendar, still on the first page.", MUTED),
              ([2, 6], "The page tears away...", PAPER),
@@ -105,7 +105,7 @@ def drawer_closeup():
                    width=3)]
         if f == 1:
             s += [ellipse(420, 220, 30, 36, fill=NIGHT), rect(430, 250, 10, 24, fill=NIGHT)]
-        return [dict(x, frames=f) for x in s]
+        return on_frames(s, f)
 
     target = R.target("KeyholeTarget", 80, 90, "Small key")
     return one_use(R, "CloseUp2", "Drawer", "A desk drawer, locked. Its keyhole is small.",
@@ -144,7 +144,7 @@ def portrait_closeup():
             s += [ellipse(265 + round(t * 230), 130, 16, 16, fill=MUTED)]
         else:
             s += portrait_shapes(640, 310, 150, 130)
-        return [dict(x, frames=f) for x in s]
+        return on_frames(s, f)
 
     target = R.target("ScrewTarget", 60, 60, "Screwdriver")
     return one_use(R, "CloseUp3", "Portrait", "An old portrait, screwed to the wall at one corner.",
@@ -193,7 +193,7 @@ def lathe_closeup():
                           stroke=AMBER, width=3, radius=6))
         if 8 <= f <= 12:
             s.append(rect(215 + 140, 150 + 70, round((f - 8) / 4 * 260), 22, fill=AMBER))
-        return [dict(x, frames=f) for x in s]
+        return on_frames(s, f)
 
     fuse = R.target("FuseTarget", 100, 90, "Fuse")
     gear = R.target("GearTarget", 100, 100, "Gear")
@@ -258,7 +258,7 @@ def clock_closeup():
                              color=PAPER))
         if 8 <= f <= 12:
             s.append(ellipse(300, 250, 30, 30, fill=colour(13), stroke=PAPER, width=2))
-        return [dict(x, frames=f) for x in s]
+        return on_frames(s, f)
 
     pendulum = R.target("PendulumTarget", 90, 100, "Pendulum")
     oil = R.target("OilTarget", 100, 100, "Oil can")
@@ -308,7 +308,7 @@ def lamp_closeup():
             s += clue("strongbox", (520, 180, 290, 120), 84, LIGHT, badge=64)
             s.append(caption("written on the wall, where the light falls", (430, 300, 400, 26),
                              size=16, color=LIGHT))
-        return [dict(x, frames=f) for x in s]
+        return on_frames(s, f)
 
     target = R.target("BulbTarget", 80, 60, "Bulb")
     return one_use(R, "CloseUp8", "Desk lamp", "A desk lamp with no bulb. The wall behind is dark.",

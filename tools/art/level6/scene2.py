@@ -66,7 +66,7 @@ def viewer_closeup():
                           width=2))
         if f == 7:
             s += clue("postbox", (350, 230, 110, 90), 72, INK, badge=40)
-        return [dict(x, frames=f) for x in s]
+        return on_frames(s, f)
 
     target = R.target("SlideTarget", 70, 140, "Slide")
     return one_use(R, "CloseUp2", "Slide viewer", "A slide viewer with an empty slot.",
@@ -92,7 +92,7 @@ def bank_closeup():
         if 2 <= f <= 6:
             s.append(ellipse(415, round(110 + t * 40), 40, 40, fill=colour(17), stroke=INK,
                              width=2))
-        return [dict(x, frames=f) for x in s]
+        return on_frames(s, f)
 
     target = R.target("CoinTarget", 120, 40, "Coin")
     return one_use(R, "CloseUp4", "Coin bank", "A coin bank. Something rattles in its tray.",
@@ -123,7 +123,7 @@ def cabinet_closeup():
         else:
             s.append(ellipse(265 + w - 40, 262, 28, 28, fill=colour(10), stroke=PAPER,
                              width=2))
-        return [dict(x, frames=f) for x in s]
+        return on_frames(s, f)
 
     target = R.target("KnobTarget", 70, 70, "Knob")
     return one_use(R, "CloseUp5", "Display cabinet", "A glass cabinet. Its door has lost its knob.",
@@ -162,7 +162,7 @@ def music_box_closeup():
             for i in range(3):
                 s.append(caption("~", (330 + i * 60, round(120 - (f - 8) * 8), 40, 40), size=30,
                                  color=AMBER, bold=True))
-        return [dict(x, frames=f) for x in s]
+        return on_frames(s, f)
 
     crank = R.target("CrankTarget", 60, 60, "Crank")
     lines = [(1, "A music box with a hole for a winding crank.", MUTED),
@@ -202,7 +202,7 @@ def tank_closeup():
         if f == 7:
             s += [rect(440, 130, 190, 140, fill=PAPER, stroke=INK, width=3, radius=10)]
             s += clue("cupboard", (495, 150, 130, 100), 40, badge=40)
-        return [dict(x, frames=f) for x in s]
+        return on_frames(s, f)
 
     target = R.target("TagTarget", 100, 60, "Magnet")
     return one_use(R, "CloseUp7", "Fish tank", "A fish tank. A metal tag lies on the bottom.",
@@ -228,7 +228,7 @@ def trapdoor_closeup():
                    width=4)]
         if f == 1:
             s += [rect(200, 250, 470, 6, fill=WOOD_DARK), rect(410, 170, 50, 20, fill=IRON)]
-        return [dict(x, frames=f) for x in s]
+        return on_frames(s, f)
 
     target = R.target("GapTarget", 90, 50, "Crowbar")
     return one_use(R, "CloseUp8", "Trapdoor", "A trapdoor in the floor, stuck shut. No handle.",
@@ -262,7 +262,7 @@ def projector_closeup():
             s.append(polygon([(340, 310), (480, 130), (480, 340)], fill="#fff2a844"))
         if f == 7:
             s += clue("chest", (600, 180, 200, 110), 80, INK, only=(2,), badge=60)
-        return [dict(x, frames=f) for x in s]
+        return on_frames(s, f)
 
     target = R.target("ReelTarget", 90, 90, "Film roll")
     return one_use(R, "CloseUp9", "Projector", "A film projector with an empty reel arm.",

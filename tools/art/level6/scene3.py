@@ -73,7 +73,7 @@ def winch_closeup():
             s.append(rect(428, 250, 4, 150 - (f - 8) * 20, fill=AMBER))
         if f < 13:
             s.append(rect(380, 390, 100, 8, fill=INSIDE))
-        return [dict(x, frames=f) for x in s]
+        return on_frames(s, f)
 
     lever = R.target("LeverTarget", 80, 80, "Lever")
     oil = R.target("OilTarget", 90, 90, "Oil can")
@@ -116,7 +116,7 @@ def stand_closeup():
                 dx = (i - 1) * round(t * 220)
                 s += [rect(375 + i * 50 + dx, 130 - lift, 12, 150, fill=c),
                       rect(365 + i * 50 + dx, 130 - lift, 32, 18, fill=c, radius=8)]
-        return [dict(x, frames=f) for x in s]
+        return on_frames(s, f)
 
     lines = [(1, "An umbrella stand, packed tight. Something clinks at the bottom.", MUTED),
              ([2, 6], "Out come the umbrellas...", PAPER),
@@ -154,25 +154,9 @@ def chart_closeup():
 # ---- m6: the exit door -------------------------------------------------------------------------
 
 def door_clip():
-    shapes = [
-        rect(0, 0, DOOR_W, DOOR_H, fill=WOOD, stroke=WOOD_DARK, width=3, frames=1),
-        rect(14, 20, DOOR_W - 28, 110, stroke=WOOD_DARK, width=2, frames=1),
-        rect(14, 160, DOOR_W - 28, 120, stroke=WOOD_DARK, width=2, frames=1),
-        ellipse(DOOR_W - 26, 146, 14, 14, fill=BRASS, frames=1),
-        rect(0, 0, DOOR_W, DOOR_H, fill=LIGHT, frames=[2, DOOR_FRAMES]),
-        caption("EXIT", (0, 100, DOOR_W, 44), size=28, color=INK, bold=True,
-                frames=[2, DOOR_FRAMES]),
-        caption("Way out", (0, 150, DOOR_W, 30), size=18, color=INK, frames=DOOR_FRAMES),
-    ]
-    for f, t in steps(2, DOOR_FRAMES - 1):
-        w = max(round(DOOR_W * (1 - t)), 12)
-        shapes.append(rect(0, 0, w, DOOR_H, fill=WOOD, stroke=WOOD_DARK, width=3, frames=f))
-    shapes.append(rect(0, 0, 12, DOOR_H, fill=WOOD, stroke=WOOD_DARK, width=3,
-                       frames=DOOR_FRAMES))
-    return R.add("Door", clip(frames=DOOR_FRAMES,
-                              labels=labels_at(("a1", 1), ("a2", 2), ("a3", DOOR_FRAMES - 1),
-                                               ("a4", DOOR_FRAMES)),
-                              shapes=shapes))
+    return R.add("Door", exit_door_clip(DOOR_W, DOOR_H, [(14, 20, DOOR_W - 28, 110),
+                                                         (14, 160, DOOR_W - 28, 120)],
+                                        (DOOR_W - 26, 146, 14), (100, 44, 28), 150, DOOR_FRAMES))
 
 
 def door_state(door):
@@ -202,7 +186,7 @@ def lock_closeup():
             s += [rect(415, 215 - (a // 6), 40 if a > 45 else 16, 16 if a > 45 else 60,
                        fill=colour(4), stroke=INK, width=2, radius=4),
                   ellipse(423, 233, 24, 24, fill=colour(4), stroke=INK, width=2)]
-        return [dict(x, frames=f) for x in s]
+        return on_frames(s, f)
 
     children = [child(R.target("KeyholeTarget", 80, 110, "Door key"), "hitMc", x=395, y=210,
                       frames=1)]

@@ -18,17 +18,14 @@ from level6.common import *  # noqa: E402,F403
 
 P = LEVEL + "Window"
 TIN = LEVEL6_ITEMS[9][1]
-TIN_DARK = "#6b7682"
 
 
 def tin_box():
     # a1 = 1 (shut), a2 = 2 (the tap), the lid lifting on 2..6, a3 = 7 (the oil can inside)
-    shapes = window_backdrop() + [
-        caption("Tin box", (95, 50, 680, 44), size=32, color=INK, bold=True),
-        caption("A tin box from under the trapdoor. Its lid is only pressed on.",
-                (115, 96, 640, 30), size=20, color=GREY, frames=1),
-        caption("The lid comes up...", (115, 96, 640, 30), size=20, color=INK, frames=[2, 6]),
-        caption("An oil can lies inside.", (115, 96, 640, 30), size=20, color=INK, frames=7),
+    shapes = window_panel("Tin box") + [
+        window_line("A tin box from under the trapdoor. Its lid is only pressed on.", frames=1),
+        window_line("The lid comes up...", frames=[2, 6], color=INK),
+        window_line("An oil can lies inside.", frames=7, color=INK),
     ]
     # The lid swings up on its back hinge: seen from the front it rises from the box's rim and
     # shows its dark inside, the box in front of it.
