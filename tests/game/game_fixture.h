@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "packages/MainClass.h"
 #include "platform/runtime/art_loader.h"
@@ -40,24 +41,24 @@ inline void tapMiddle(platform::Stage& stage, const platform::ClipRef& c) {
     const platform::Rect b = c->stageBounds();
     const platform::Point p{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
     platform::ClipRef hit = stage.hitTest(p);
+    const platform::ClipRef top = hit;
     while (hit.isSet() && !(hit == c)) hit = hit->parent();
-    ASSERT_TRUE(hit == c) << c->path() << " is covered";
+    ASSERT_TRUE(hit == c) << c->path() << " is covered by "
+                          << (top.isSet() ? top->path() : std::string("nothing"));
     stage.pointerDown(p);
     stage.pointerUp(p);
 }
 
-// The app as started on a device without advertising: MainClass on the root, StageInit run.
-struct Game {
-    Game() {
-        main = std::make_unique<roomescape::MainClass>(stage, services);
-        main->StageInit();
-    }
+// A stage on `art` under a virtual clock, and the test backends of every service: what the game
+// runs on in a test, whatever level it plays.
+struct TestStage {
+    explicit TestStage(const platform::Library& art) : stage{art, clock} {}
     // Lets virtual time pass, running everything due.
     void run(int ms) { stage.scheduler().advanceTo(clock.now() + ms * platform::Micros{1000}); }
     void frames(int n) { run(n * 34); }
 
     platform::VirtualClock clock;
-    platform::Stage stage{gameArt(), clock};
+    platform::Stage stage;
     platform::MemoryStorage storage;
     platform::RecordingSound sound;
     platform::RecordingLinks links;
@@ -65,6 +66,14 @@ struct Game {
     platform::NoAds ads;
     platform::AppHost app;
     platform::Services services{storage, sound, links, network, ads, app};
+};
+
+// The app as started on a device without advertising: MainClass on the root, StageInit run.
+struct Game : TestStage {
+    Game() : TestStage(gameArt()) {
+        main = std::make_unique<roomescape::MainClass>(stage, services);
+        main->StageInit();
+    }
     std::unique_ptr<roomescape::MainClass> main;
 };
 

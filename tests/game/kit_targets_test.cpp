@@ -6,24 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "packages/MainClass.h"
 #include "packages/framework/LevelContent.h"
 #include "packages/framework/multi_target.h"
 #include "platform/runtime/art_loader.h"
-#include "platform/runtime/diagnostics.h"
 #include "platform/runtime/stage.h"
-#include "platform/services/ads.h"
-#include "platform/services/app.h"
-#include "platform/services/links.h"
-#include "platform/services/network.h"
-#include "platform/services/sound.h"
-#include "platform/services/storage.h"
+#include "tests/game/fixture_level.h"
 
 namespace {
 
@@ -151,8 +143,7 @@ constexpr const char* kArt = R"({
 
 const platform::Library& art() {
     static const platform::ArtLoad load = platform::parseArt(kArt, "kit_targets.json");
-    EXPECT_TRUE(load.library) << (load.error ? load.error->text() : "");
-    return *load.library;
+    return gametest::libraryOf(load);
 }
 
 enum Flag { kUsed = 1, kTapped = 2, kWindowUsed = 3, kSocket1 = 4, kSocket2 = 5, kFilled = 6 };
@@ -247,47 +238,14 @@ const MultiTarget TargetLevel::sockets = {.name = "HITFUN31",
                                           .done = kFilled,
                                           .playOn = "a2"};
 
-class KitTargets : public ::testing::Test {
+class KitTargets : public gametest::FixtureLevelTest<TargetLevel> {
   protected:
+    KitTargets() : FixtureLevelTest(art(), "MainGameMc2") {}
     void SetUp() override {
-        platform::Diagnostics::reset();
-        ClipRef holder = stage.root()->child("StartGameMc");
-        holder->gotoAndStop(2);
-        holder->gotoAndStop(1);
-        level = std::make_unique<TargetLevel>(*main, holder->child("MainGameMc2"));
-        frames(1);
-        tap(lc("play_btn"));
-        frames(3);
-    }
-    void TearDown() override {
-        level.reset();
-        main.reset();
-        EXPECT_EQ(platform::Diagnostics::count(), 0u) << platform::Diagnostics::last();
+        FixtureLevelTest::SetUp();
+        newGame();
     }
 
-    void run(int ms) { stage.scheduler().advanceTo(clock.now() + ms * platform::Micros{1000}); }
-    void frames(int n) { run(n * 34); }
-    void settle() {
-        const platform::Scheduler& time = stage.scheduler();
-        for (int i = 0; i < 100 && (stage.anyClipPlaying(false) || time.pendingDelays() ||
-                                    time.runningTweens() || stage.pendingScripts());
-             ++i) {
-            run(100);
-        }
-    }
-    void tap(const ClipRef& c) {
-        ASSERT_TRUE(c.isSet());
-        const platform::Rect b = c->stageBounds();
-        const platform::Point p{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-        ClipRef hit = stage.hitTest(p);
-        const ClipRef top = hit;
-        while (hit.isSet() && !(hit == c)) hit = hit->parent();
-        ASSERT_TRUE(hit == c) << c->path() << " is covered or hidden by "
-                              << (top.isSet() ? top->path() : std::string("nothing"));
-        stage.pointerDown(p);
-        stage.pointerUp(p);
-    }
-    ClipRef lc(const char* name) const { return level->GAME_LEVEL->child(name); }
     ClipRef spot(int k) const { return lc("Clip1")->child("m" + std::to_string(k)); }
     ClipRef view(int k) const { return LevelBase::subOf(spot(k), k); }
     ClipRef open(int k) {
@@ -303,11 +261,6 @@ class KitTargets : public ::testing::Test {
         return c->handCursor() && c->hasListeners(EventType::Tap);
     }
     bool flag(int n) const { return level->flag(n); }
-    void give(int id) {
-        level->OBJECTTAKE_ARR[static_cast<std::size_t>(id)] = 1;
-        level->GAME_Arr.insert(level->GAME_Arr.begin(), id);
-        level->OBJ_ARRANGE_FUN();
-    }
     void select(int id) {
         if (!level->isSelected(id)) tap(level->slot(id));
     }
@@ -315,19 +268,6 @@ class KitTargets : public ::testing::Test {
         return spot(k)->has(EventType::Tap, static_cast<LevelBase*>(level.get()),
                             &LevelBase::ZOOM_PRESS_FUN);
     }
-
-    platform::VirtualClock clock;
-    platform::Stage stage{art(), clock};
-    platform::MemoryStorage storage;
-    platform::RecordingSound sound;
-    platform::RecordingLinks links;
-    platform::ScriptedNetwork network;
-    platform::NoAds ads;
-    platform::AppHost app;
-    platform::Services services{storage, sound, links, network, ads, app};
-    std::unique_ptr<roomescape::MainClass> main =
-        std::make_unique<roomescape::MainClass>(stage, services);
-    std::unique_ptr<TargetLevel> level;
 };
 
 // ---------------------------------------------------------------------------------------------

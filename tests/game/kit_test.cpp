@@ -6,23 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "packages/MainClass.h"
 #include "packages/framework/LevelContent.h"
 #include "platform/runtime/art_loader.h"
-#include "platform/runtime/diagnostics.h"
 #include "platform/runtime/stage.h"
-#include "platform/services/ads.h"
-#include "platform/services/app.h"
-#include "platform/services/links.h"
-#include "platform/services/network.h"
-#include "platform/services/sound.h"
-#include "platform/services/storage.h"
+#include "tests/game/fixture_level.h"
 
 namespace {
 
@@ -187,8 +179,7 @@ constexpr const char* kArt = R"({
 
 const platform::Library& art() {
     static const platform::ArtLoad load = platform::parseArt(kArt, "kit_level.json");
-    EXPECT_TRUE(load.library) << (load.error ? load.error->text() : "");
-    return *load.library;
+    return gametest::libraryOf(load);
 }
 
 // Flags of the fixture level.
@@ -357,50 +348,10 @@ const DialLock& lockAt(int k) {
     return KitLevel::scene1.locks[static_cast<std::size_t>(k - 1)];
 }
 
-class Kit : public ::testing::Test {
+class Kit : public gametest::FixtureLevelTest<KitLevel> {
   protected:
-    void SetUp() override { platform::Diagnostics::reset(); }
-    void TearDown() override {
-        level.reset();
-        main.reset();
-        EXPECT_EQ(platform::Diagnostics::count(), 0u) << platform::Diagnostics::last();
-    }
+    Kit() : FixtureLevelTest(art(), "MainGameMc2") {}
 
-    // New game on a fresh level clip: scene 1, every spot's scene view run.
-    void newGame() {
-        ClipRef holder = stage.root()->child("StartGameMc");
-        holder->gotoAndStop(2);
-        holder->gotoAndStop(1);
-        level = std::make_unique<KitLevel>(*main, holder->child("MainGameMc2"));
-        frames(1);
-        tap(lc("play_btn"));
-        frames(3);
-    }
-
-    void run(int ms) { stage.scheduler().advanceTo(clock.now() + ms * platform::Micros{1000}); }
-    void frames(int n) { run(n * 34); }
-    // Until no delay is due, nothing moves and no script waits (input may stay locked).
-    void settle() {
-        const platform::Scheduler& time = stage.scheduler();
-        for (int i = 0; i < 100 && (stage.anyClipPlaying(false) || time.pendingDelays() ||
-                                    time.runningTweens() || stage.pendingScripts());
-             ++i) {
-            run(100);
-        }
-    }
-
-    void tap(const ClipRef& c) {
-        ASSERT_TRUE(c.isSet());
-        const platform::Rect b = c->stageBounds();
-        const platform::Point p{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-        ClipRef hit = stage.hitTest(p);
-        while (hit.isSet() && !(hit == c)) hit = hit->parent();
-        ASSERT_TRUE(hit == c) << c->path() << " is covered or hidden";
-        stage.pointerDown(p);
-        stage.pointerUp(p);
-    }
-
-    ClipRef lc(const char* name) const { return level->GAME_LEVEL->child(name); }
     ClipRef spot(int k) const {
         return lc(("Clip" + std::to_string(level->CFRAME)).c_str())->child("m" + std::to_string(k));
     }
@@ -415,11 +366,6 @@ class Kit : public ::testing::Test {
     }
     bool locked() const { return stage.inputLocked(); }
     bool flag(int n) const { return level->flag(n); }
-    void give(int id) {
-        level->OBJECTTAKE_ARR[static_cast<std::size_t>(id)] = 1;
-        level->GAME_Arr.insert(level->GAME_Arr.begin(), id);
-        level->OBJ_ARRANGE_FUN();
-    }
     void setClues(const DialLock& row) {
         for (int f : row.clues) level->setFlag(f);
     }
@@ -445,19 +391,6 @@ class Kit : public ::testing::Test {
     void setDials(const ClipRef& v, const std::vector<int>& code) {
         for (std::size_t d = 0; d < code.size(); ++d) turn(v, static_cast<int>(d) + 1, code[d] - 1);
     }
-
-    platform::VirtualClock clock;
-    platform::Stage stage{art(), clock};
-    platform::MemoryStorage storage;
-    platform::RecordingSound sound;
-    platform::RecordingLinks links;
-    platform::ScriptedNetwork network;
-    platform::NoAds ads;
-    platform::AppHost app;
-    platform::Services services{storage, sound, links, network, ads, app};
-    std::unique_ptr<roomescape::MainClass> main =
-        std::make_unique<roomescape::MainClass>(stage, services);
-    std::unique_ptr<KitLevel> level;
 };
 
 // ---------------------------------------------------------------------------------------------

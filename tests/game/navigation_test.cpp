@@ -6,22 +6,14 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "packages/MainClass.h"
 #include "packages/framework/LevelBase.h"
 #include "packages/framework/bind.h"
 #include "platform/runtime/art_loader.h"
-#include "platform/runtime/diagnostics.h"
 #include "platform/runtime/stage.h"
-#include "platform/services/ads.h"
-#include "platform/services/app.h"
-#include "platform/services/links.h"
-#include "platform/services/network.h"
-#include "platform/services/sound.h"
-#include "platform/services/storage.h"
+#include "tests/game/fixture_level.h"
 
 namespace {
 
@@ -140,8 +132,7 @@ constexpr const char* kArt = R"({
 
 const platform::Library& art() {
     static const platform::ArtLoad load = platform::parseArt(kArt, "nav_level.json");
-    EXPECT_TRUE(load.library) << (load.error ? load.error->text() : "");
-    return *load.library;
+    return gametest::libraryOf(load);
 }
 
 // Flags of the fixture level.
@@ -329,49 +320,13 @@ class NavLevel final : public LevelBase {
     }
 };
 
-class Navigation : public ::testing::Test {
+class Navigation : public gametest::FixtureLevelTest<NavLevel> {
   protected:
-    void SetUp() override { platform::Diagnostics::reset(); }
-    void TearDown() override {
-        level.reset();
-        main.reset();
-        EXPECT_EQ(platform::Diagnostics::count(), 0u) << platform::Diagnostics::last();
-    }
+    Navigation() : FixtureLevelTest(art(), "MainGameMc1") {}
 
-    // A level object on a new level clip standing on its start page, as the game screen makes
-    // it; its start page runs on the next frame.
-    void newLevel(const LevelData& d = levelOneData()) {
-        level.reset();
-        ClipRef holder = stage.root()->child("StartGameMc");
-        holder->gotoAndStop(2);
-        holder->gotoAndStop(1);
-        level = std::make_unique<NavLevel>(*main, holder->child("MainGameMc1"), d);
-        frames(1);
-    }
-    // New game: scene 1, every spot's scene view run.
-    void newGame(const LevelData& d = levelOneData()) {
-        newLevel(d);
-        tap(lc("play_btn"));
-        frames(3);
-    }
+    void newLevel(const LevelData& d = levelOneData()) { FixtureLevelTest::newLevel(d); }
+    void newGame(const LevelData& d = levelOneData()) { FixtureLevelTest::newGame(d); }
 
-    void run(int ms) { stage.scheduler().advanceTo(clock.now() + ms * platform::Micros{1000}); }
-    void frames(int n) { run(n * 34); }
-
-    // A press and a release at the middle of the clip, which must be what the pointer finds
-    // there (or inside it).
-    void tap(const ClipRef& c) {
-        ASSERT_TRUE(c.isSet());
-        const platform::Rect b = c->stageBounds();
-        const platform::Point p{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-        ClipRef hit = stage.hitTest(p);
-        while (hit.isSet() && !(hit == c)) hit = hit->parent();
-        ASSERT_TRUE(hit == c) << c->path() << " is covered or hidden";
-        stage.pointerDown(p);
-        stage.pointerUp(p);
-    }
-
-    ClipRef lc(const char* name) const { return level->GAME_LEVEL->child(name); }
     ClipRef spot(int k) const {
         return lc(("Clip" + std::to_string(level->CFRAME)).c_str())->child("m" + std::to_string(k));
     }
@@ -389,11 +344,6 @@ class Navigation : public ::testing::Test {
     static constexpr std::array<bool, 4> kOnlyDown{false, false, false, true};
     static constexpr std::array<bool, 4> kOnlyRight{false, true, false, false};
 
-    void give(int id) {
-        level->OBJECTTAKE_ARR[static_cast<std::size_t>(id)] = 1;
-        level->GAME_Arr.insert(level->GAME_Arr.begin(), id);
-        level->OBJ_ARRANGE_FUN();
-    }
     // The selection as a slot press leaves it: that slot on frame 2, every other on frame 1.
     void select(int id) {
         for (int k = 1; k <= level->GAME_Total; ++k) level->slot(k)->gotoAndStop(k == id ? 2 : 1);
@@ -419,19 +369,6 @@ class Navigation : public ::testing::Test {
         frames(3);
         ASSERT_EQ(sub(1)->currentLabel(), "a5");
     }
-
-    platform::VirtualClock clock;
-    platform::Stage stage{art(), clock};
-    platform::MemoryStorage storage;
-    platform::RecordingSound sound;
-    platform::RecordingLinks links;
-    platform::ScriptedNetwork network;
-    platform::NoAds ads;
-    platform::AppHost app;
-    platform::Services services{storage, sound, links, network, ads, app};
-    std::unique_ptr<roomescape::MainClass> main =
-        std::make_unique<roomescape::MainClass>(stage, services);
-    std::unique_ptr<NavLevel> level;
 };
 
 // ---------------------------------------------------------------------------------------------

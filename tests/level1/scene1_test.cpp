@@ -26,19 +26,6 @@ class Level1Room1 : public Level1Test {
     using Level1Test::view;
     ClipRef view(int k) { return view(1, k); }
     bool spotArmed(int k) { return spotArmed(1, k); }
-    // A press and a release on the middle of a clip, whatever the input lock says.
-    void pokeAt(const ClipRef& c) {
-        const platform::Rect b = c->stageBounds();
-        const platform::Point p{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-        stage.pointerDown(p);
-        stage.pointerUp(p);
-    }
-    // Back opens the exit dialog, whose buttons answer whatever lock was on; No closes it and
-    // gives the game back the lock it had.
-    void backAndNo() {
-        ASSERT_TRUE(app.sendKey(platform::Key::Back));
-        tap(stage.root()->child("ext_level")->child("exNo"));
-    }
 };
 
 // ---------------------------------------------------------------------------------------------

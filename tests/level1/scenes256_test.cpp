@@ -1,12 +1,12 @@
 // Rooms 2, 5 and 6 of level 1: the five locks, the projector, the two-stage clockwork box, the
 // pipe behind its look inside, the use targets and the tin box lying in room 6.
 
-#include <array>
 #include <ostream>
 #include <string>
 
 #include "packages/level1/Level1.h"
 #include "platform/runtime/stage.h"
+#include "tests/game/dial_lock_test.h"
 #include "tests/game/level_fixture.h"
 
 namespace level1test {
@@ -15,165 +15,26 @@ using platform::ClipRef;
 using Level1Test = gametest::LevelTest<roomescape::Level1, 1>;
 namespace {
 
-using platform::EventType;
+using gametest::DialLockTest;
+using gametest::OpenDialLockTest;
 using roomescape::LevelBase;
 
-class Level1Rooms256 : public Level1Test {
-  protected:
-    static bool armed(const ClipRef& c) {
-        return c->handCursor() && c->hasListeners(EventType::Tap);
-    }
-    void taps(const ClipRef& c, int n) {
-        for (int i = 0; i < n; ++i) {
-            tap(c);
-            settle();
-        }
-    }
-    // Opens spot k of room n and taps its "Look at the lock" (or "Look inside") button.
-    ClipRef openSubView(int n, int k) {
-        const ClipRef v = open(n, k);
-        tap(v->child("clickmc"));
-        settle();
-        return v;
-    }
-    bool busy() { return stage.inputLocked() || stage.scheduler().pendingDelays(); }
-};
+using Level1Rooms256 = Level1Test;
 
 // ---------------------------------------------------------------------------------------------
 // The four-dial locks
 
-struct DialLockCase {
-    const char* name;
-    int room, k;
-    int wrap;
-    std::array<int, 4> code;
-    int clue, solved, reward;
-    int fewestTaps;
-    int clueRoom, clueSpot;  // the spot showing the clue, closed once the lock is open
+const gametest::DialLockCase kDialLocks[] = {
+    {"ToolCabinet", {2, 2}, 7, {5, 2, 3, 6}, {19}, 9, 7, 12, {{3, 3}}},
+    {"Mailbox", {2, 5}, 11, {7, 8, 9, 6}, {27}, 12, 9, 26, {{4, 5}}},
+    {"Strongbox", {5, 3}, 8, {4, 5, 7, 2}, {17}, 34, 16, 14, {{3, 1}}},
+    {"WallSafe", {6, 2}, 8, {5, 4, 2, 7}, {20}, 37, 19, 14, {{3, 4}}},
 };
 
-const DialLockCase kDialLocks[] = {
-    {"ToolCabinet", 2, 2, 7, {5, 2, 3, 6}, 19, 9, 7, 12, 3, 3},
-    {"Mailbox", 2, 5, 11, {7, 8, 9, 6}, 27, 12, 9, 26, 4, 5},
-    {"Strongbox", 5, 3, 8, {4, 5, 7, 2}, 17, 34, 16, 14, 3, 1},
-    {"WallSafe", 6, 2, 8, {5, 4, 2, 7}, 20, 37, 19, 14, 3, 4},
-};
-
-void PrintTo(const DialLockCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class Level1Rooms256DialLock : public Level1Rooms256,
-                               public ::testing::WithParamInterface<DialLockCase> {
-  protected:
-    ClipRef dial(const ClipRef& v, int d) { return v->child("c" + std::to_string(d)); }
-    int dialsArmed(const ClipRef& v) {
-        int n = 0;
-        for (int d = 1; d <= 4; ++d) n += armed(dial(v, d)) ? 1 : 0;
-        return n;
-    }
-    // Sets the code from dials at 1 and says how many taps that took.
-    int setCode(const ClipRef& v) {
-        int count = 0;
-        for (int d = 1; d <= 4; ++d) {
-            for (int i = 1; i < GetParam().code[static_cast<std::size_t>(d - 1)]; ++i) {
-                EXPECT_EQ(v->currentLabel(), "a2") << "opened early, dial " << d;
-                tap(dial(v, d));
-                settle();
-                ++count;
-            }
-        }
-        return count;
-    }
-};
-
-TEST_P(Level1Rooms256DialLock, TheCodeOpensNothingUntilTheClueIsSeen) {
-    const DialLockCase& c = GetParam();
-    const ClipRef v = openSubView(c.room, c.k);
-    ASSERT_EQ(v->currentLabel(), "a2");
-    setCode(v);
-    EXPECT_EQ(v->currentLabel(), "a2");
-    EXPECT_FALSE(busy());
-    EXPECT_FALSE(flag(c.solved));
-    EXPECT_EQ(dialsArmed(v), 4);
-
-    level().setFlag(c.clue);
-    // A full turn of the first dial keeps the code; only its last tap opens the lock.
-    taps(dial(v, 1), c.wrap - 2);
-    EXPECT_EQ(v->currentLabel(), "a2");
-    tap(dial(v, 1));
-    EXPECT_EQ(dial(v, 1)->currentFrame(), c.code[0]);
-    EXPECT_TRUE(stage.inputLocked());
-    EXPECT_EQ(dialsArmed(v), 0);
-    EXPECT_FALSE(flag(c.solved));  // set when the door starts to open, 300 ms on
-    settle();
-    EXPECT_EQ(v->currentLabel(), "a4");
-    EXPECT_TRUE(flag(c.solved));
-    EXPECT_TRUE(offered(v, c.reward));
-}
-
-TEST_P(Level1Rooms256DialLock, FromTheStartTheFewestTapsOpenIt) {
-    const DialLockCase& c = GetParam();
-    level().setFlag(c.clue);
-    const ClipRef v = openSubView(c.room, c.k);
-    EXPECT_EQ(setCode(v), c.fewestTaps);
-    EXPECT_EQ(v->currentLabel(), "a4");
-    EXPECT_TRUE(flag(c.solved));
-}
-
-TEST_P(Level1Rooms256DialLock, ADialWrapsPastItsLastPositionAndEveryLookStartsAtOne) {
-    const DialLockCase& c = GetParam();
-    ClipRef v = openSubView(c.room, c.k);
-    for (int d = 1; d <= 4; ++d) {
-        ASSERT_GE(dial(v, d)->totalFrames(), c.wrap);
-        for (int f = 2; f < c.wrap; ++f) {
-            tap(dial(v, d));
-            EXPECT_EQ(dial(v, d)->currentFrame(), f);
-        }
-        tap(dial(v, d));
-        EXPECT_EQ(dial(v, d)->currentFrame(), 1) << "dial " << d;
-    }
-    taps(dial(v, 2), 3);
-    down();
-    EXPECT_EQ(v->currentLabel(), "a1");
-    EXPECT_EQ(spot(c.room, c.k)->currentFrame(), 2);
-    tap(v->child("clickmc"));
-    settle();
-    for (int d = 1; d <= 4; ++d) EXPECT_EQ(dial(v, d)->currentFrame(), 1);
-
-    taps(dial(v, 3), 2);
-    down();
-    down();
-    EXPECT_EQ(spot(c.room, c.k)->currentFrame(), 1);
-    v = openSubView(c.room, c.k);
-    for (int d = 1; d <= 4; ++d) EXPECT_EQ(dial(v, d)->currentFrame(), 1);
-}
-
-TEST_P(Level1Rooms256DialLock, OnceOpenItStaysOpenAndItsClueSpotCloses) {
-    const DialLockCase& c = GetParam();
-    level().setFlag(c.clue);
-    ClipRef v = openSubView(c.room, c.k);
-    setCode(v);
-    ASSERT_EQ(v->currentLabel(), "a4");
-    EXPECT_FALSE(v->child("c1").isSet());
-    down();  // the open door's Down leaves the close-up
-    EXPECT_EQ(spot(c.room, c.k)->currentFrame(), 1);
-    EXPECT_EQ(spot(c.room, c.k)->child("m" + std::to_string(c.k) + "_2")->currentLabel(), "a2");
-    EXPECT_TRUE(spotArmed(c.room, c.k));  // the reward still lies there
-    v = open(c.room, c.k);
-    EXPECT_EQ(v->currentLabel(), "a4");
-    pickUp(v, c.reward);
-    EXPECT_TRUE(level().isHeld(c.reward));
-    down();
-    EXPECT_FALSE(spotArmed(c.room, c.k));
-    const ClipRef state = spot(c.room, c.k)->child("m" + std::to_string(c.k) + "_2");
-    EXPECT_FALSE(state->child("obj" + std::to_string(c.reward) + "_0")->visible());
-    walkTo(c.clueRoom);
-    EXPECT_FALSE(spotArmed(c.clueRoom, c.clueSpot));
-}
-
-INSTANTIATE_TEST_SUITE_P(Level1Rooms256, Level1Rooms256DialLock, ::testing::ValuesIn(kDialLocks),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Level1Rooms256, DialLockTest, gametest::dialLocks(1, kDialLocks),
+                         gametest::dialLockName);
+INSTANTIATE_TEST_SUITE_P(Level1Rooms256, OpenDialLockTest, gametest::dialLocks(1, kDialLocks),
+                         gametest::dialLockName);
 
 // ---------------------------------------------------------------------------------------------
 // The wheel drawer's up/down lock

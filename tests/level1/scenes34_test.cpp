@@ -27,38 +27,9 @@ Point middle(const ClipRef& c) {
 
 // The app started again on what an earlier run stored, and level 1 continued from its start
 // page.
-class Rerun : public gametest::Game {
-  public:
-    explicit Rerun(const platform::MemoryStorage& saved) { storage.files = saved.files; }
+using Rerun = gametest::Rerun<Level1, 1>;
 
-    void continueLevel1() {
-        gametest::settle(stage);
-        tap(stage.root()->child("play_btn"));
-        tap(stage.root()->child("next_btns"));
-        tap(stage.root()->child("L1"));
-        run(68);
-        ASSERT_NE(main->Obj[1], nullptr);
-        tap(levelClip()->child("loadbtn"));
-        gametest::settle(stage);
-    }
-    Level1& level() { return static_cast<Level1&>(*main->Obj[1]); }
-    ClipRef levelClip() { return stage.root()->child("StartGameMc")->child("MainGameMc1"); }
-    void tap(const ClipRef& c) { gametest::tapMiddle(stage, c); }
-};
-
-class Level1Rooms34 : public Level1Test {
-  protected:
-    // Uses a held item on the target of an open close-up.
-    void use(const ClipRef& in, int id) {
-        select(id);
-        tap(in->child("hitMc"));
-    }
-    // The game saves as the app goes to the background, and comes back.
-    void saveInTheBackground() {
-        app.sendDeactivate();
-        app.sendActivate();
-    }
-};
+using Level1Rooms34 = Level1Test;
 
 // ---------------------------------------------------------------------------------------------
 // The use targets of rooms 3 and 4
@@ -267,12 +238,9 @@ TEST_F(Level1Rooms34Door, AContinueAfterTheDoorBeganToOpenGoesStraightToTheCompl
     saveInTheBackground();
 
     Rerun again(storage);
-    again.continueLevel1();
-    EXPECT_EQ(again.levelClip()->currentLabel(), "FinalPage");
-    EXPECT_EQ(again.level().LEVEL_SO->size(), 0u);
-    EXPECT_FALSE(again.main->FinalAdShow);
-    EXPECT_EQ(again.main->GAME_MC->child("nMc")->currentLabel(), "a1");
-    EXPECT_FALSE(again.stage.inputLocked());
+    again.continueLevel();
+    again.settle();
+    again.expectStraightOnTheCompletionPage();
 }
 
 // A game saved while the unlocked door's close-up waited to close: it closes once more, by
@@ -318,7 +286,8 @@ TEST_F(Level1Rooms34Saves, ASaveDuringTheLampOrTheFlipBoardStillReachesTheFlag) 
         down();
 
         Rerun again(storage);
-        again.continueLevel1();
+        again.continueLevel();
+        again.settle();
         Level1& l = again.level();
         EXPECT_EQ(l.CFRAME, c.room);
         EXPECT_TRUE(l.flag(c.doneFlag));

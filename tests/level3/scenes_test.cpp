@@ -21,50 +21,10 @@ using roomescape::Level3;
 
 // The app started again on what an earlier run stored, and level 3 continued from its start
 // page.
-class Rerun : public gametest::Game {
-  public:
-    explicit Rerun(const platform::MemoryStorage& saved) { storage.files = saved.files; }
-
-    // Enters level 3 from the level select page and lets its start page show.
-    void enterLevel3() {
-        gametest::settle(stage);
-        tap(stage.root()->child("play_btn"));
-        tap(stage.root()->child("next_btns"));
-        const ClipRef button = stage.root()->child("L3");
-        if (button->currentFrame() == 2) {  // locked until its video
-            tap(button);
-            tap(stage.root()->child("level_ad")->child("levelYes"));
-            gametest::settle(stage);
-        }
-        tap(button);
-        run(68);
-        ASSERT_NE(main->Obj[3], nullptr);
-    }
-    void continueLevel3() {
-        enterLevel3();
-        ASSERT_EQ(levelClip()->child("loadbtn")->currentFrame(), 1);  // Continue is offered
-        tap(levelClip()->child("loadbtn"));
-    }
-    Level3& level() { return static_cast<Level3&>(*main->Obj[3]); }
-    ClipRef levelClip() { return stage.root()->child("StartGameMc")->child("MainGameMc3"); }
-    void tap(const ClipRef& c) { gametest::tapMiddle(stage, c); }
-};
+using Rerun = gametest::Rerun<Level3, 3>;
 
 class Level3Rooms : public Level3Test {
   protected:
-    static bool armed(const ClipRef& c) {
-        return c->handCursor() && c->hasListeners(EventType::Tap);
-    }
-    // Uses a held item on the target of an open view.
-    void use(const ClipRef& in, int id, const char* target = "hitMc") {
-        select(id);
-        tap(in->child(target));
-    }
-    // The game saves as the app goes to the background, and comes back.
-    void saveInTheBackground() {
-        app.sendDeactivate();
-        app.sendActivate();
-    }
     // A continued game's entry into room n with the close-up of spot k open, as Continue makes
     // it from a record saved there.
     void enterWithCloseUpOpen(int n, int k) {
@@ -75,19 +35,6 @@ class Level3Rooms : public Level3Test {
     }
     void runUntil(const std::function<bool()>& done, int limitMs = 5000) {
         for (int t = 0; t < limitMs && !done(); t += 5) run(5);
-    }
-    // A press and a release on the middle of a clip, whatever the input lock says.
-    void pokeAt(const ClipRef& c) {
-        const platform::Rect b = c->stageBounds();
-        const platform::Point p{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-        stage.pointerDown(p);
-        stage.pointerUp(p);
-    }
-    // Back opens the exit dialog, whose buttons answer whatever lock was on; No closes it and
-    // gives the game back the lock it had.
-    void backAndNo() {
-        ASSERT_TRUE(app.sendKey(platform::Key::Back));
-        tap(stage.root()->child("ext_level")->child("exNo"));
     }
 };
 
@@ -101,20 +48,10 @@ TEST_F(Level3NewGame, StartsWithNothingDoneEverySpotArmedAndTheArrowsOfEachRoom)
     for (int n = 1; n <= 22; ++n) EXPECT_FALSE(flag(n)) << "flag " << n;
     for (int id = 1; id <= 17; ++id) EXPECT_FALSE(l.taken(id)) << "item " << id;
     EXPECT_TRUE(l.GAME_Arr.empty());
-    struct Room {
-        int n, spots;
-        bool left, right;
-    };
-    for (const Room r :
-         {Room{1, 6, false, true}, Room{2, 3, true, true}, Room{3, 5, true, false}}) {
+    for (const RoomAtStart r : {RoomAtStart{1, 6, false, true}, RoomAtStart{2, 3, true, true},
+                                RoomAtStart{3, 5, true, false}}) {
         SCOPED_TRACE(r.n);
-        walkTo(r.n);
-        EXPECT_EQ(l.CFRAME, r.n);
-        for (int k = 1; k <= r.spots; ++k) EXPECT_TRUE(spotArmed(r.n, k)) << "spot " << k;
-        EXPECT_EQ(lc("LeftBtn")->visible(), r.left);
-        EXPECT_EQ(lc("RightBtn")->visible(), r.right);
-        EXPECT_FALSE(lc("UpBtn")->visible());
-        EXPECT_FALSE(lc("DownBtn")->visible());
+        expectAtStart(r);
     }
     // The items lying in the shed and the cellar are offered there.
     EXPECT_TRUE(offered(l.container(3), 16));
@@ -127,14 +64,14 @@ TEST_F(Level3NewGame, ARecordSavedBeforeAnyGameContinuesIntoTheCabin) {
     // background.
     const platform::MemoryStorage none;
     Rerun first(none);
-    first.enterLevel3();
+    first.enterLevel();
     gametest::settle(first.stage);
     ASSERT_EQ(first.levelClip()->currentLabel(), "StartPage");
     first.app.sendDeactivate();
     first.app.sendActivate();
 
     Rerun again(first.storage);
-    again.continueLevel3();
+    again.continueLevel();
     gametest::settle(again.stage);
     EXPECT_EQ(again.levelClip()->currentLabel(), "a1");
     EXPECT_EQ(again.level().CFRAME, 1);
@@ -353,7 +290,7 @@ TEST_F(Level3FishingRod, ASaveWhileTheLineDipsStillLeavesTheKeyOnIt) {
     tap(level().container(2)->child("stick")->child("hitMc"));
     saveInTheBackground();
     Rerun again(storage);
-    again.continueLevel3();
+    again.continueLevel();
     gametest::settle(again.stage);
     ASSERT_EQ(again.levelClip()->currentLabel(), "a2");
     const ClipRef rod = again.level().container(2)->child("stick");
@@ -474,7 +411,7 @@ TEST_F(Level3Pump, AContinueAfterThePumpRanDrainsThePitWithoutATap) {
     walkTo(3);
     saveInTheBackground();
     Rerun again(storage);
-    again.continueLevel3();
+    again.continueLevel();
     gametest::settle(again.stage);
     ASSERT_EQ(again.levelClip()->currentLabel(), "a3");
     EXPECT_TRUE(again.level().flag(20));
@@ -571,12 +508,9 @@ TEST_F(Level3Door, AContinueAfterTheDoorBeganToOpenGoesStraightToTheCompletionPa
     saveInTheBackground();
 
     Rerun again(storage);
-    again.continueLevel3();
+    again.continueLevel();
     gametest::settle(again.stage);
-    EXPECT_EQ(again.levelClip()->currentLabel(), "FinalPage");
-    EXPECT_EQ(again.level().LEVEL_SO->size(), 0u);
-    EXPECT_EQ(again.main->GAME_MC->child("nMc")->currentLabel(), "a1");
-    EXPECT_FALSE(again.stage.inputLocked());
+    again.expectStraightOnTheCompletionPage();
 }
 
 // A game saved while the unlocked door's close-up waited to close: it closes once more, by

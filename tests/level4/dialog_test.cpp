@@ -9,13 +9,6 @@ namespace {
 
 class Level4Dialog : public Level4Test {
   protected:
-    // A press and a release on the middle of a clip, whatever the input lock says.
-    void pokeAt(const ClipRef& c) {
-        const platform::Rect b = c->stageBounds();
-        const platform::Point p{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-        stage.pointerDown(p);
-        stage.pointerUp(p);
-    }
     void backNoAndDownTwice() {
         ASSERT_TRUE(app.sendKey(platform::Key::Back));
         tap(stage.root()->child("ext_level")->child("exNo"));

@@ -112,7 +112,7 @@ TEST_F(Level4Flower, HalfFilledItKeepsItsGemsWhenLeftAndWhenContinued) {
     saveInTheBackground();
 
     Rerun again(storage);
-    again.continueLevel4();
+    again.continueLevel();
     again.settle();
     auto& l = again.level();
     EXPECT_EQ(l.CFRAME, 3);
@@ -138,7 +138,7 @@ class Level4ContinuedEnd : public Level4Flower {
         if (doorOpened) level().setFlag(47);
         saveInTheBackground();
         Rerun again(storage);
-        again.continueLevel4();
+        again.continueLevel();
         again.settle();
         EXPECT_EQ(again.levelClip()->currentLabel(), "FinalPage");
         EXPECT_FALSE(again.level().LEVEL_SO->has("CFRAME"));
@@ -166,7 +166,7 @@ TEST_F(Level4ContinuedEnd, AFlowerSavedWaitingToCloseClosesItselfOnContinue) {
     ASSERT_EQ(level().GME_TOPCOUNT, 8);
     saveInTheBackground();
     Rerun again(storage);
-    again.continueLevel4();
+    again.continueLevel();
     again.frames(3);
     const ClipRef view = roomescape::LevelBase::subOf(again.level().spotClip(3, 8), 8);
     EXPECT_EQ(view->currentLabel(), "a3");

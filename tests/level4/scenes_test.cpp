@@ -167,7 +167,7 @@ TEST_F(Level4Rooms, ASaveDuringADoorsCloseOpensTheDoorOnContinue) {
     EXPECT_FALSE(flag(17));
     saveInTheBackground();
     Rerun again(storage);
-    again.continueLevel4();
+    again.continueLevel();
     auto& l = again.level();
     EXPECT_EQ(l.GME_TOPCOUNT, 9);
     again.settle();

@@ -14,30 +14,12 @@ using platform::ClipRef;
 
 class Level5Test : public gametest::LevelTest<roomescape::Level5, 5> {
   protected:
-    // Uses a held item on the `hitMc` of an open close-up.
-    void use(const ClipRef& in, int id, const char* target = "hitMc") {
-        select(id);
-        tap(in->child(target));
-    }
     void setFlags(std::initializer_list<int> flags) {
         for (int f : flags) level().setFlag(f);
     }
     // Lets time pass in frames until `done` holds (3 s at most).
     void runUntil(const std::function<bool()>& done) {
         for (int i = 0; i < 90 && !done(); ++i) frames(1);
-    }
-    // A press and a release on the middle of a clip, whatever the input lock says.
-    void pokeAt(const ClipRef& c) {
-        const platform::Rect b = c->stageBounds();
-        const platform::Point p{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-        stage.pointerDown(p);
-        stage.pointerUp(p);
-    }
-    // Back opens the exit dialog, whose buttons answer whatever lock was on; No closes it and
-    // gives the game back the lock it had.
-    void backAndNo() {
-        ASSERT_TRUE(app.sendKey(platform::Key::Back));
-        tap(stage.root()->child("ext_level")->child("exNo"));
     }
     ClipRef slotOf(int id) { return level().slot(id); }
     // A new game's tables in the room the player stands in, as between the cases of a table.

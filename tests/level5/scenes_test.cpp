@@ -12,33 +12,10 @@ namespace {
 using roomescape::Level5;
 
 // The app started again on what an earlier run stored, and level 5 continued.
-class Rerun : public gametest::Game {
-  public:
-    explicit Rerun(const platform::MemoryStorage& saved) { storage.files = saved.files; }
-    void continueLevel5() {
-        gametest::settle(stage);
-        tap(stage.root()->child("play_btn"));
-        tap(stage.root()->child("next_btns"));
-        tap(stage.root()->child("L5"));
-        tap(stage.root()->child("level_ad")->child("levelYes"));
-        gametest::settle(stage);
-        tap(stage.root()->child("L5"));
-        run(68);
-        ASSERT_NE(main->Obj[5], nullptr);
-        tap(levelClip()->child("loadbtn"));
-        gametest::settle(stage);
-    }
-    Level5& level() { return static_cast<Level5&>(*main->Obj[5]); }
-    ClipRef levelClip() { return stage.root()->child("StartGameMc")->child("MainGameMc5"); }
-    void tap(const ClipRef& c) { gametest::tapMiddle(stage, c); }
-};
+using Rerun = gametest::Rerun<Level5, 5>;
 
 class Level5Rooms : public Level5Test {
   protected:
-    void saveInTheBackground() {
-        app.sendDeactivate();
-        app.sendActivate();
-    }
     // The clock with its hand on, wound: its close-up plays to "a4" and waits to close.
     ClipRef windTheClock() {
         give(19);
@@ -146,7 +123,8 @@ TEST_F(Level5Rooms, AContinueInTheWoundClocksCloseUpStillOpensTheHatch) {
     windTheClock();
     saveInTheBackground();
     Rerun again(storage);
-    again.continueLevel5();
+    again.continueLevel();
+    again.settle();
     EXPECT_TRUE(again.level().flag(15));
     EXPECT_TRUE(again.level().flag(39));
     EXPECT_EQ(again.level().GME_TOPCOUNT, 0);
@@ -257,7 +235,8 @@ TEST_F(Level5Rooms, AContinueIntoRoomOnesCloseUpLeavesItsOwnSpotUnarmed) {
     level().HIT_ARR[39] = 0;
     saveInTheBackground();
     Rerun again(storage);
-    again.continueLevel5();
+    again.continueLevel();
+    again.settle();
     auto& l = again.level();
     EXPECT_EQ(l.GME_TOPCOUNT, 1);
     EXPECT_TRUE(l.flag(39));
@@ -277,11 +256,9 @@ TEST_F(Level5Rooms, AContinueAfterTheDoorBeganToOpenGoesStraightToTheCompletionP
     ASSERT_TRUE(flag(38));
     saveInTheBackground();
     Rerun again(storage);
-    again.continueLevel5();
-    EXPECT_EQ(again.levelClip()->currentLabel(), "FinalPage");
-    EXPECT_EQ(again.level().LEVEL_SO->size(), 0u);
-    EXPECT_EQ(again.main->GAME_MC->child("nMc")->currentLabel(), "a1");
-    EXPECT_FALSE(again.stage.inputLocked());
+    again.continueLevel();
+    again.settle();
+    again.expectStraightOnTheCompletionPage();
 }
 
 TEST_F(Level5Rooms, TheWindowsGiveLockCsCluesAndTheTinBoxsOilCan) {

@@ -117,7 +117,8 @@ TEST_F(Level6SharedUse, ACanUsedOnceIsStillThereAfterAContinue) {
     saveInTheBackground();
 
     Rerun again(storage);
-    again.continueLevel6();
+    again.continueLevel();
+    again.settle();
     Level6& l = again.level();
     ASSERT_TRUE(l.isHeld(kOil));
     EXPECT_TRUE(l.slot(kOil)->visible());

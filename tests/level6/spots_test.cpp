@@ -18,20 +18,10 @@ namespace {
 using Level6NewGame = Level6Test;
 
 TEST_F(Level6NewGame, EverySpotIsArmedEachRoomHasItsArrowsAndOnlyTheFuseLiesOut) {
-    struct Room {
-        int n, spots;
-        bool left, right;
-    };
-    for (const Room r :
-         {Room{1, 8, false, true}, Room{2, 10, true, true}, Room{3, 6, true, false}}) {
+    for (const RoomAtStart r : {RoomAtStart{1, 8, false, true}, RoomAtStart{2, 10, true, true},
+                                RoomAtStart{3, 6, true, false}}) {
         SCOPED_TRACE(r.n);
-        walkTo(r.n);
-        EXPECT_EQ(level().CFRAME, r.n);
-        for (int k = 1; k <= r.spots; ++k) EXPECT_TRUE(spotArmed(r.n, k)) << "spot " << k;
-        EXPECT_EQ(lc("LeftBtn")->visible(), r.left);
-        EXPECT_EQ(lc("RightBtn")->visible(), r.right);
-        EXPECT_FALSE(lc("UpBtn")->visible());
-        EXPECT_FALSE(lc("DownBtn")->visible());
+        expectAtStart(r);
         EXPECT_EQ(level().container(r.n)->child("obj15_0").isSet(), r.n == 2);
     }
     walkTo(2);
@@ -305,7 +295,8 @@ TEST_F(Level6Door, AContinueFromAnyStepOfTheEndStillEndsTheLevel) {
             saved.files = storage.files;
         }
         Rerun again(saved);
-        again.continueLevel6();
+        again.continueLevel();
+        again.settle();
         EXPECT_EQ(again.levelClip()->currentLabel(), "FinalPage");
         EXPECT_EQ(again.level().LEVEL_SO->size(), 0u);
         if (c.opened) {
