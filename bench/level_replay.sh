@@ -22,17 +22,25 @@ case $level in
 esac
 script=$here/../tests/replay/game/level${level}_walkthrough.replay
 out=$(mktemp)
-trap 'rm -f "$out"' EXIT
+runs=$(mktemp)
+trap 'rm -f "$out" "$runs"' EXIT
 for run in 1 2 3 4 5; do
-    start=$(date +%s%N)
+    # The shell's own clock: a `date` process on either side would be counted in the run.
+    start=${EPOCHREALTIME/[.,]/}
     "$replay" "$script" >"$out" || true
-    end=$(date +%s%N)
-    awk -v run="$run" -v level="$level" -v ns=$((end - start)) '
+    end=${EPOCHREALTIME/[.,]/}
+    awk -v run="$run" -v level="$level" -v ns=$(((end - start) * 1000)) '
         /^time: virtual/ { gsub(",", ""); v = $3; w = $6 }
         /passed, .* failed/ { result = $0 }
         END {
             if (w == 0) w = 1
             p = ns / 1e6
             printf "level %s run %d: virtual %d ms, wall %d ms: %.0f times real time; process %.1f ms: %.0f times (%s)\n", level, run, v, w, v / w, p, v / p, result
-        }' "$out"
+        }' "$out" | tee -a "$runs"
 done
+# The figure to quote: the best of the five, by each count.
+awk '{ gsub(":", ""); v = $6; w = $9; p = $16
+       if (bw == "" || w < bw) bw = w
+       if (bp == "" || p < bp) bp = p }
+     END { printf "level %s best of 5: wall %d ms: %.0f times real time; " \
+                  "process %.1f ms: %.0f times\n", $2, bw, v / bw, bp, v / bp }' "$runs"

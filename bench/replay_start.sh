@@ -19,7 +19,7 @@ mean_ms() {
     awk -v ns=$((end - start)) 'BEGIN { printf "%.1f", ns / 20 / 1e6 }'
 }
 
-echo "$(ldd "$replay" | grep -c '=>') shared libraries"
+echo "$(ldd "$replay" 2>/dev/null | grep -c '=>') shared libraries"
 for run in 1 2 3 4 5; do
     echo "run $run: --help $(mean_ms "$replay" --help) ms," \
          "empty script $(mean_ms "$replay" "$empty") ms," \

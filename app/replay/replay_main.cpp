@@ -222,6 +222,12 @@ int replayMain(int argc, char** argv, const GameBuild& build) {
     std::cout << "time: virtual " << session.clock().now() / 1000 << " ms, wall " << wallMs
               << " ms, art " << artMicros / 1000 << "." << artMicros / 100 % 10 << " ms\n";
     std::cout << passed << " passed, " << failed << " failed\n";
+    // The art stays until the process ends: freeing its thousands of pieces one by one took
+    // half a millisecond, and the system takes the memory back at once. Held from a static, so
+    // that a leak checker still finds it reachable.
+    static const auto* const keptArt =
+        new std::unique_ptr<platform::Library>(std::move(art.library));
+    (void)keptArt;
     return failed == 0 ? 0 : 1;
 }
 

@@ -139,8 +139,10 @@ const ClipDef* Library::find(std::string_view name) const {
     return it == byName_.end() ? nullptr : it->second;
 }
 
-ClipDef& Library::add(ClipDef def) {
-    clips_.push_back(std::make_unique<ClipDef>(std::move(def)));
+ClipDef& Library::add(ClipDef def) { return add(std::make_unique<ClipDef>(std::move(def))); }
+
+ClipDef& Library::add(std::unique_ptr<ClipDef> def) {
+    clips_.push_back(std::move(def));
     ClipDef& d = *clips_.back();
     byName_[d.name] = &d;
     return d;

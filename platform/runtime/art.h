@@ -111,6 +111,8 @@ class Library {
 
     // Building (the loader and tests): add symbols, then resolve the child references.
     ClipDef& add(ClipDef def);
+    // The same for a def already on the heap (the loader builds them on its threads).
+    ClipDef& add(std::unique_ptr<ClipDef> def);
     void reserve(std::size_t clips);
     void setRoot(const ClipDef* r) { root_ = r; }
 
@@ -119,12 +121,9 @@ class Library {
 
   private:
     std::vector<std::unique_ptr<ClipDef>> clips_;
-    // Found by a view of the name, without making a string of it.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, ClipDef*, NameHash, std::equal_to<>> byName_;
+    // Keyed by the def's own name: each def stays where it is, its name unchanged, as long as the
+    // library, and a thousand symbols are not copied.
+    std::unordered_map<std::string_view, ClipDef*> byName_;
     const ClipDef* root_ = nullptr;
 };
 

@@ -155,7 +155,10 @@ const Json* find(const Json& obj, std::string_view key) {
 void checkKeys(const Json& obj, const Path& at, const Keys& allowed) {
     for (const Json& item : obj.items()) {
         const std::string_view key = item.key();
-        if (std::find(allowed.begin(), allowed.end(), key) != allowed.end()) continue;
+        if (std::any_of(allowed.begin(), allowed.end(),
+                        [&](std::string_view a) { return sameText(a, key); })) {
+            continue;
+        }
         const std::vector<std::string> known(allowed.begin(), allowed.end());
         std::string hint = didYouMean(key, known);
         if (hint.empty()) {
@@ -652,8 +655,8 @@ void readClips(const Json& clips, int clipsLine, FileArt& art) {
         const int line = item.keyLine();
         if (name.empty()) throw ArtError{art.file, line, "", "clips", "a clip needs a symbol"};
         try {
-            ClipDef def = readClip(name, item);
-            def.file = art.file;
+            auto def = std::make_unique<ClipDef>(readClip(name, item));
+            def->file = art.file;
             art.clips.push_back(std::move(def));
             art.clipLines.push_back(line);
         } catch (const Fault& f) {

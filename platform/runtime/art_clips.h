@@ -4,6 +4,7 @@
 // root, unknown clips, clips inside each other) is the loader's.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,7 +28,8 @@ struct FileArt {
     std::string file;
     std::optional<std::string> root;
     int rootLine = 0;
-    std::vector<ClipDef> clips;
+    // Each on the heap where the file is read, so that the library takes them as they are.
+    std::vector<std::unique_ptr<ClipDef>> clips;
     std::vector<int> clipLines;  // beside clips: the line of each symbol
 };
 

@@ -570,9 +570,10 @@ class Reader {
         }
     }
 
-    // A text in quotes at pos_; most have no escapes and are read in place.
+    // A text in quotes at pos_ (its callers have seen the quote); most have no escapes and are
+    // read in place.
     std::string_view readString(const char* context, const char* expected) {
-        const Token t = scan(pos_);
+        const Token t = scanString(pos_);
         if (t.bad) {
             syntax(t.at, std::string("syntax error while parsing ") + context + " - " + fault(t) +
                              (expected ? std::string("; expected ") + expected : ""));
@@ -605,8 +606,10 @@ class Reader {
         return out;
     }
 
+    // A number at pos_ (its caller has seen a digit or '-').
     void readNumber(Json& v, const char* context) {
-        const Token t = take(context);
+        const Token t = scanNumber(pos_);
+        if (t.bad) invalid(t, context);
         const char* first = text_.data() + pos_;
         const char* last = text_.data() + t.at + 1;
         pos_ = t.at + 1;

@@ -50,7 +50,7 @@ using artclips::tooLargeError;
 
 // Where a symbol was defined, for messages that come after all files are read.
 struct Origin {
-    std::string file;
+    const std::string* file = nullptr;  // the name kept by the file's FileArt
     int line = 0;
 };
 
@@ -66,21 +66,19 @@ void addClips(std::vector<FileArt>& files, Assembly& a) {
     a.library->reserve(count);
     a.defs.reserve(count);
     a.origins.reserve(count);
-    std::unordered_map<std::string_view, std::size_t> seen;
-    seen.reserve(count);
     for (FileArt& f : files) {
         for (std::size_t i = 0; i < f.clips.size(); ++i) {
-            ClipDef& def = f.clips[i];
+            ClipDef& def = *f.clips[i];
             const int line = f.clipLines[i];
-            if (const auto it = seen.find(def.name); it != seen.end()) {
-                const Origin& first = a.origins[it->second];
+            if (const ClipDef* known = a.library->find(def.name)) {
+                const auto at = std::find(a.defs.begin(), a.defs.end(), known) - a.defs.begin();
+                const Origin& first = a.origins[static_cast<std::size_t>(at)];
                 throw ArtError{f.file, line, def.name, "",
-                               "is defined again: it is already defined in " + first.file + ":" +
+                               "is defined again: it is already defined in " + *first.file + ":" +
                                    std::to_string(first.line)};
             }
-            a.origins.push_back({f.file, line});
-            a.defs.push_back(&a.library->add(std::move(def)));
-            seen.emplace(a.defs.back()->name, a.defs.size() - 1);
+            a.origins.push_back({&f.file, line});
+            a.defs.push_back(&a.library->add(std::move(f.clips[i])));
         }
     }
 }
@@ -124,7 +122,7 @@ void resolveChildren(Assembly& a) {
             p.def = a.library->find(p.symbol);
             if (p.def) continue;
             throw ArtError{
-                a.origins[i].file, a.origins[i].line, a.defs[i]->name,
+                *a.origins[i].file, a.origins[i].line, a.defs[i]->name,
                 member(element("children", k), "clip"),
                 "unknown clip " + inQuotes(p.symbol) + didYouMean(p.symbol, symbols(*a.library))};
         }
@@ -143,7 +141,7 @@ Reach reachOf(const Assembly& a, std::size_t clip,
               const std::vector<Reach>& reaches) {
     const ClipDef& def = *a.defs[clip];
     const auto refuse = [&](std::string field, std::string message) {
-        throw ArtError{a.origins[clip].file, a.origins[clip].line, def.name, std::move(field),
+        throw ArtError{*a.origins[clip].file, a.origins[clip].line, def.name, std::move(field),
                        std::move(message)};
     };
     const auto tooMany = [] {
@@ -209,7 +207,7 @@ void checkClipTree(const Assembly& a) {
                                    [&](const Visit& v) { return v.clip == target->second; });
             for (; it != stack.end(); ++it) chain += a.defs[it->clip]->name + " > ";
             chain += a.defs[target->second]->name;
-            throw ArtError{a.origins[at.clip].file, a.origins[at.clip].line, a.defs[at.clip]->name,
+            throw ArtError{*a.origins[at.clip].file, a.origins[at.clip].line, a.defs[at.clip]->name,
                            member(element("children", at.child), "clip"),
                            "clips that contain each other would be made without end: " + chain};
         }
