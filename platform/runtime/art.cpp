@@ -148,6 +148,14 @@ ClipDef& Library::add(std::unique_ptr<ClipDef> def) {
     return d;
 }
 
+const ClipDef* Library::addUnlessKnown(std::unique_ptr<ClipDef>& def) {
+    // Keyed by the def's own name, which stays where it is once the def is in the library.
+    const auto [at, added] = byName_.try_emplace(def->name, def.get());
+    if (!added) return at->second;
+    clips_.push_back(std::move(def));
+    return nullptr;
+}
+
 void Library::reserve(std::size_t clips) {
     clips_.reserve(clips);
     byName_.reserve(clips);

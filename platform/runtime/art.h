@@ -113,6 +113,9 @@ class Library {
     ClipDef& add(ClipDef def);
     // The same for a def already on the heap (the loader builds them on its threads).
     ClipDef& add(std::unique_ptr<ClipDef> def);
+    // The same for a def whose name may be taken: then it is not added, and the def already
+    // known by that name comes back; else nullptr.
+    const ClipDef* addUnlessKnown(std::unique_ptr<ClipDef>& def);
     void reserve(std::size_t clips);
     void setRoot(const ClipDef* r) { root_ = r; }
 

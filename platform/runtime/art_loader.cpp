@@ -2,17 +2,24 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <system_error>
 #include <thread>
 #include <tuple>
 #include <unordered_map>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/runtime/art_clips.h"
 
@@ -70,7 +77,7 @@ void addClips(std::vector<FileArt>& files, Assembly& a) {
         for (std::size_t i = 0; i < f.clips.size(); ++i) {
             ClipDef& def = *f.clips[i];
             const int line = f.clipLines[i];
-            if (const ClipDef* known = a.library->find(def.name)) {
+            if (const ClipDef* known = a.library->addUnlessKnown(f.clips[i])) {
                 const auto at = std::find(a.defs.begin(), a.defs.end(), known) - a.defs.begin();
                 const Origin& first = a.origins[static_cast<std::size_t>(at)];
                 throw ArtError{f.file, line, def.name, "",
@@ -78,7 +85,7 @@ void addClips(std::vector<FileArt>& files, Assembly& a) {
                                    std::to_string(first.line)};
             }
             a.origins.push_back({&f.file, line});
-            a.defs.push_back(&a.library->add(std::move(f.clips[i])));
+            a.defs.push_back(&def);
         }
     }
 }
@@ -173,6 +180,7 @@ Reach reachOf(const Assembly& a, std::size_t clip,
 // stack, whatever the art.
 void checkClipTree(const Assembly& a) {
     std::unordered_map<const ClipDef*, std::size_t> indexOf;
+    indexOf.reserve(a.defs.size());
     for (std::size_t i = 0; i < a.defs.size(); ++i) indexOf[a.defs[i]] = i;
     enum class Mark { New, Open, Done };
     std::vector<Mark> marks(a.defs.size(), Mark::New);
@@ -214,7 +222,7 @@ void checkClipTree(const Assembly& a) {
     }
 }
 
-std::string readFileText(const std::filesystem::path& path);
+void readFileText(const std::filesystem::path& path, std::string& text);
 
 // A file's text, or the file to read it from.
 struct Source {
@@ -224,11 +232,28 @@ struct Source {
     std::uintmax_t bytes = 0;  // about how large it is, to start on the large ones first
 };
 
+// The threads that help read the files. A thread takes a while to end once its work is done, so
+// the reader waits for the work only, and the threads are joined once the library is put
+// together.
+struct Helpers {
+    std::vector<std::thread> threads;
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::size_t done = 0;  // the threads whose work is done
+
+    Helpers() = default;
+    Helpers(const Helpers&) = delete;
+    Helpers& operator=(const Helpers&) = delete;
+    ~Helpers() {
+        for (std::thread& t : threads) t.join();
+    }
+};
+
 // Each file is read and checked on its own, so the files are read side by side: the art of every
 // level is still checked before anything plays, and starting does not take longer for each level
 // added. The fault reported is the one the files would give read one after another: a file that
 // cannot be read first, then the first fault in file order.
-std::vector<FileArt> readFiles(const std::vector<Source>& sources) {
+std::vector<FileArt> readFiles(const std::vector<Source>& sources, Helpers& helping) {
     const std::size_t n = sources.size();
     std::vector<std::optional<FileArt>> read(n);
     std::vector<std::exception_ptr> unread(n), faults(n);
@@ -247,7 +272,7 @@ std::vector<FileArt> readFiles(const std::vector<Source>& sources) {
             std::string_view view = sources[i].text;
             if (sources[i].path) {
                 try {
-                    text = readFileText(*sources[i].path);
+                    readFileText(*sources[i].path, text);
                     view = text;
                 } catch (...) {
                     unread[i] = std::current_exception();
@@ -264,23 +289,40 @@ std::vector<FileArt> readFiles(const std::vector<Source>& sources) {
     // Small files are not worth a thread, and past a few helpers a new process spends more on
     // the memory each thread sets up than the parse gains.
     constexpr std::size_t kBytesPerHelper = 32 << 10;
-    constexpr std::size_t kMostHelpers = 4;
+    constexpr std::size_t kMostHelpers = 7;
     std::uintmax_t bytes = 0;
     for (const Source& s : sources) bytes += s.bytes;
     const std::size_t helpers = std::min<std::size_t>(
         {n > 0 ? n - 1 : 0, bytes / kBytesPerHelper, kMostHelpers,
          std::max(1u, std::thread::hardware_concurrency()) - 1});
-    std::vector<std::thread> threads;
-    threads.reserve(helpers);
-    for (std::size_t i = 0; i < helpers; ++i) {
-        try {
-            threads.emplace_back(work);
-        } catch (const std::system_error&) {
-            break;  // no more threads to be had: the ones there are do the rest
+    // Past its work a helper touches nothing of this call's: only `helping`, which outlives it.
+    const auto help = [&work, &helping] {
+        work();
+        {
+            const std::lock_guard<std::mutex> lock(helping.mutex);
+            ++helping.done;
         }
+        helping.finished.notify_one();
+    };
+    {
+        // However this block is left, the helpers' work is done before what they use is gone.
+        struct AwaitWork {
+            Helpers& helping;
+            ~AwaitWork() {
+                std::unique_lock<std::mutex> lock(helping.mutex);
+                helping.finished.wait(lock, [&] { return helping.done == helping.threads.size(); });
+            }
+        } await{helping};
+        helping.threads.reserve(helpers);
+        for (std::size_t i = 0; i < helpers; ++i) {
+            try {
+                helping.threads.emplace_back(help);
+            } catch (const std::system_error&) {
+                break;  // no more threads to be had: the ones there are do the rest
+            }
+        }
+        work();
     }
-    work();
-    for (std::thread& t : threads) t.join();
     for (const std::exception_ptr& e : unread) {
         if (e) std::rethrow_exception(e);
     }
@@ -294,7 +336,8 @@ std::vector<FileArt> readFiles(const std::vector<Source>& sources) {
 }
 
 std::unique_ptr<Library> assemble(const std::vector<Source>& sources) {
-    std::vector<FileArt> files = readFiles(sources);
+    Helpers helping;  // joined last, once all else is done
+    std::vector<FileArt> files = readFiles(sources, helping);
     Assembly a;
     addClips(files, a);
     setRoot(files, a);
@@ -321,29 +364,49 @@ ArtLoad guarded(Load load) {
     return out;
 }
 
-std::string readFileText(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        throw ArtError{path.string(), 0, "", "", "is not a file that can be read"};
+// Into `text`, whose room is kept from file to file: one open, one status and, for a file that
+// does not grow meanwhile, one read.
+void readFileText(const std::filesystem::path& path, std::string& text) {
+    const auto notAFile = [&] {
+        return ArtError{path.string(), 0, "", "", "is not a file that can be read"};
+    };
+    const auto unreadable = [&] { return ArtError{path.string(), 0, "", "", "cannot be read"}; };
+    // Not blocking: a pipe or a device named like art is refused, not waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        // The fault as the checks give it in their order: what it is, its size, then the open.
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) throw notAFile();
+        const auto bytes = std::filesystem::file_size(path, ec);
+        if (!ec && bytes > kMaxFileBytes) throw tooLargeError(path.string(), bytes);
+        throw unreadable();
     }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) throw notAFile();
     // Refused unread: a huge file would cost its size in memory before any check.
-    const auto bytes = std::filesystem::file_size(path, ec);
-    if (!ec && bytes > kMaxFileBytes) throw tooLargeError(path.string(), bytes);
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!in) throw ArtError{path.string(), 0, "", "", "cannot be read"};
-    std::string text;
+    const auto bytes = static_cast<std::uintmax_t>(status.st_size);
+    if (bytes > kMaxFileBytes) throw tooLargeError(path.string(), bytes);
     // The size is a guess that saves copies: a file that grows meanwhile is still read whole, up
     // to one byte past the bound so that the check after sees it.
-    text.resize(ec ? std::size_t{64} << 10 : static_cast<std::size_t>(bytes) + 1);
+    text.resize(static_cast<std::size_t>(bytes) + 1);
     std::size_t got = 0;
     for (;;) {
-        got += std::fread(text.data() + got, 1, text.size() - got, in.get());
-        if (got < text.size() || got > kMaxFileBytes) break;
+        const std::size_t asked = text.size() - got;
+        const ssize_t n = ::read(fd, text.data() + got, asked);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw unreadable();
+        }
+        got += static_cast<std::size_t>(n);
+        // A regular file gives less than asked only at its end.
+        if (static_cast<std::size_t>(n) < asked || got > kMaxFileBytes) break;
         text.resize(std::min<std::size_t>(text.size() * 2, kMaxFileBytes + 1));
     }
-    if (std::ferror(in.get())) throw ArtError{path.string(), 0, "", "", "cannot be read"};
     text.resize(got);
-    return text;
 }
 
 std::vector<std::filesystem::path> listArtFiles(const std::filesystem::path& dir) {
