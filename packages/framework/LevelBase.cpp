@@ -181,13 +181,17 @@ bool LevelBase::LOAD_FUN() {
 namespace {
 
 List withPlaceholder(const std::vector<int>& v) {
-    List out{Value("")};
+    List out;
+    out.reserve(std::max<std::size_t>(v.size(), 1));
+    out.emplace_back("");
     for (std::size_t i = 1; i < v.size(); ++i) out.emplace_back(v[i]);
     return out;
 }
 
-List ints(const std::vector<int>& v) {
+template <class Ints>
+List ints(const Ints& v) {
     List out;
+    out.reserve(v.size());
     for (int x : v) out.emplace_back(x);
     return out;
 }
@@ -204,7 +208,7 @@ Record LevelBase::saveRecord() const {
     r["ARROW_BTN_ARRAY"] = List(ARROW_BTN_ARRAY.size(), Value());  // clip references: null
     List buttons{Value("")}, nav{Value("")};
     for (std::size_t i = 1; i < BTN_Array.size(); ++i) {
-        buttons.emplace_back(ints({BTN_Array[i].begin(), BTN_Array[i].end()}));
+        buttons.emplace_back(ints(BTN_Array[i]));
         List row;
         for (const std::string& label : Btn_Nav_Array[i]) {
             row.push_back(label.empty() ? Value(0) : Value(label));
@@ -232,7 +236,9 @@ Record LevelBase::saveRecord() const {
     for (int n : data_.zoomCompleteKeys) {
         List rows{Value("")};
         for (std::size_t k = 1; k < ZOOM_COMPLETE_ARR[at(n)].size(); ++k) {
-            List row{Value("")};
+            List row;
+            row.reserve(ZOOM_COMPLETE_ARR[at(n)][k].size() + 1);
+            row.emplace_back("");
             for (int v : ZOOM_COMPLETE_ARR[at(n)][k]) row.emplace_back(v);
             rows.emplace_back(std::move(row));
         }

@@ -120,12 +120,29 @@ void setRoot(const std::vector<FileArt>& files, Assembly& a) {
     a.library->setRoot(root);
 }
 
+// On the thread that read the file: children shown by a clip of the same file. Once the library
+// holds every name once, the library would find the very same clip, so the main thread has only
+// the children of other files left to look up; a name defined twice is refused before any of
+// these is used.
+void resolveWithinFile(FileArt& f) {
+    std::unordered_map<std::string_view, const ClipDef*> own;
+    own.reserve(f.clips.size());
+    for (const auto& def : f.clips) own.try_emplace(def->name, def.get());
+    for (const auto& def : f.clips) {
+        for (Placement& p : def->children) {
+            if (p.symbol.empty()) continue;
+            const auto at = own.find(p.symbol);
+            if (at != own.end()) p.def = at->second;
+        }
+    }
+}
+
 void resolveChildren(Assembly& a) {
     for (std::size_t i = 0; i < a.defs.size(); ++i) {
         std::vector<Placement>& children = a.defs[i]->children;
         for (std::size_t k = 0; k < children.size(); ++k) {
             Placement& p = children[k];
-            if (p.symbol.empty()) continue;
+            if (p.symbol.empty() || p.def) continue;
             p.def = a.library->find(p.symbol);
             if (p.def) continue;
             throw ArtError{
@@ -136,6 +153,9 @@ void resolveChildren(Assembly& a) {
     }
 }
 
+// A child that is a text field, in the lists of child indices.
+constexpr std::size_t kNoClip = std::numeric_limits<std::size_t>::max();
+
 // What a clip brings on stage, found once all its children are known.
 struct Reach {
     int depth = 1;           // clips inside clips, itself included
@@ -143,8 +163,7 @@ struct Reach {
 };
 
 // Checks the finished clip against the bounds, given what each of its children brings.
-Reach reachOf(const Assembly& a, std::size_t clip,
-              const std::unordered_map<const ClipDef*, std::size_t>& indexOf,
+Reach reachOf(const Assembly& a, std::size_t clip, const std::size_t* childAt,
               const std::vector<Reach>& reaches) {
     const ClipDef& def = *a.defs[clip];
     const auto refuse = [&](std::string field, std::string message) {
@@ -160,11 +179,11 @@ Reach reachOf(const Assembly& a, std::size_t clip,
     r.parts += static_cast<std::int64_t>(def.shapes.size());
     if (r.parts > kMaxParts) refuse("shapes", tooMany());
     for (std::size_t k = 0; k < def.children.size(); ++k) {
-        const auto child = indexOf.find(def.children[k].def);
-        const Reach c = child == indexOf.end() ? Reach{} : reaches[child->second];
+        const std::size_t child = childAt[k];
+        const Reach c = child == kNoClip ? Reach{} : reaches[child];
         // Both stay within their bounds below, so neither sum can overflow.
         r.parts += c.parts;
-        if (child != indexOf.end()) r.depth = std::max(r.depth, c.depth + 1);
+        if (child != kNoClip) r.depth = std::max(r.depth, c.depth + 1);
         const auto field = [k] { return member(element("children", k), "clip"); };
         if (r.depth > kMaxClipDepth) {
             refuse(field(),
@@ -182,6 +201,20 @@ void checkClipTree(const Assembly& a) {
     std::unordered_map<const ClipDef*, std::size_t> indexOf;
     indexOf.reserve(a.defs.size());
     for (std::size_t i = 0; i < a.defs.size(); ++i) indexOf[a.defs[i]] = i;
+    // Each child's clip looked up once, for the walk and for the bounds alike: clip i's children
+    // are at firstChild[i] on.
+    std::vector<std::size_t> firstChild(a.defs.size() + 1, 0);
+    for (std::size_t i = 0; i < a.defs.size(); ++i) {
+        firstChild[i + 1] = firstChild[i] + a.defs[i]->children.size();
+    }
+    std::vector<std::size_t> childAt(firstChild.back(), kNoClip);
+    for (std::size_t i = 0; i < a.defs.size(); ++i) {
+        const std::vector<Placement>& children = a.defs[i]->children;
+        for (std::size_t k = 0; k < children.size(); ++k) {
+            const auto target = indexOf.find(children[k].def);
+            if (target != indexOf.end()) childAt[firstChild[i] + k] = target->second;
+        }
+    }
     enum class Mark { New, Open, Done };
     std::vector<Mark> marks(a.defs.size(), Mark::New);
     std::vector<Reach> reaches(a.defs.size());
@@ -197,24 +230,25 @@ void checkClipTree(const Assembly& a) {
             const Visit at = stack.back();
             const std::vector<Placement>& children = a.defs[at.clip]->children;
             if (at.child == children.size()) {
-                reaches[at.clip] = reachOf(a, at.clip, indexOf, reaches);
+                reaches[at.clip] =
+                    reachOf(a, at.clip, childAt.data() + firstChild[at.clip], reaches);
                 marks[at.clip] = Mark::Done;
                 stack.pop_back();
                 continue;
             }
             ++stack.back().child;
-            const auto target = indexOf.find(children[at.child].def);
-            if (target == indexOf.end() || marks[target->second] == Mark::Done) continue;
-            if (marks[target->second] == Mark::New) {
-                marks[target->second] = Mark::Open;
-                stack.push_back({target->second, 0});
+            const std::size_t target = childAt[firstChild[at.clip] + at.child];
+            if (target == kNoClip || marks[target] == Mark::Done) continue;
+            if (marks[target] == Mark::New) {
+                marks[target] = Mark::Open;
+                stack.push_back({target, 0});
                 continue;
             }
             std::string chain;
             auto it = std::find_if(stack.begin(), stack.end(),
-                                   [&](const Visit& v) { return v.clip == target->second; });
+                                   [&](const Visit& v) { return v.clip == target; });
             for (; it != stack.end(); ++it) chain += a.defs[it->clip]->name + " > ";
-            chain += a.defs[target->second]->name;
+            chain += a.defs[target]->name;
             throw ArtError{*a.origins[at.clip].file, a.origins[at.clip].line, a.defs[at.clip]->name,
                            member(element("children", at.child), "clip"),
                            "clips that contain each other would be made without end: " + chain};
@@ -281,6 +315,7 @@ std::vector<FileArt> readFiles(const std::vector<Source>& sources, Helpers& help
             }
             try {
                 read[i] = readFile(sources[i].name, view, doc);
+                resolveWithinFile(*read[i]);
             } catch (...) {
                 faults[i] = std::current_exception();
             }
