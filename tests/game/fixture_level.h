@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "packages/MainClass.h"
@@ -16,6 +17,29 @@
 #include "tests/game/game_fixture.h"
 
 namespace gametest {
+
+// The start of a kit fixture level's art, the same for every such level: the root, with the
+// holder `StartGameMc` whose level clip `MainGameMc2` is the clip `KitLevel` the test defines
+// and the end-of-level clip `nMc`, then the shapes of buttons, hit areas and items and the box
+// the in-level buttons sit in. A test's art goes on with its own clips and closes the document.
+inline constexpr std::string_view kKitFixtureArtHead = R"({
+  "root": "KitRoot",
+  "clips": {
+    "KitRoot": { "children": [ { "name": "StartGameMc", "clip": "KitHolder" },
+                               { "name": "nMc", "clip": "KitEnd", "visible": false } ] },
+    "KitEnd": { "frames": 2, "labels": { "a1": 1, "a2": 2 } },
+    "KitHolder": { "frames": 2,
+      "children": [ { "name": "MainGameMc2", "clip": "KitLevel", "frames": 1 } ] },
+    "Btn": { "shapes": [ { "rect": [0, 0, 60, 60], "fill": "#808080" } ] },
+    "Btn2": { "frames": 2, "shapes": [ { "rect": [0, 0, 60, 60], "fill": "#808080" } ] },
+    "Hit": { "shapes": [ { "rect": [0, 0, 80, 60] } ] },
+    "Item": { "shapes": [ { "rect": [0, 0, 50, 50], "fill": "#d0a000" } ] },
+    "Box": { "children": [
+      { "name": "bg_snd", "clip": "Btn" }, { "name": "e_snd", "clip": "Btn" },
+      { "name": "cls", "clip": "Btn" }, { "name": "rateBtn", "clip": "Btn" },
+      { "name": "hmeYesBtn", "clip": "Btn" }, { "name": "hmeNoBtn", "clip": "Btn" },
+      { "name": "okBtn", "clip": "Btn" } ] },
+)";
 
 // The library of a fixture's art, parsed once by the caller; a parse error fails the test.
 inline const platform::Library& libraryOf(const platform::ArtLoad& load) {

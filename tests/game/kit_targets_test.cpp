@@ -30,23 +30,7 @@ using roomescape::MultiTarget;
 // "a3" with the reward's mirror; m2 gives item 3 at a tap on its `clickmc`; m3's sockets s1 and
 // s2 take items 4 and 5, then its view plays on from "a2" to "a3". Window 1 shows item 2 and
 // takes item 3 on a tap anywhere on it, giving item 6.
-constexpr const char* kArt = R"({
-  "root": "KitRoot",
-  "clips": {
-    "KitRoot": { "children": [ { "name": "StartGameMc", "clip": "KitHolder" },
-                               { "name": "nMc", "clip": "KitEnd", "visible": false } ] },
-    "KitEnd": { "frames": 2, "labels": { "a1": 1, "a2": 2 } },
-    "KitHolder": { "frames": 2,
-      "children": [ { "name": "MainGameMc2", "clip": "KitLevel", "frames": 1 } ] },
-    "Btn": { "shapes": [ { "rect": [0, 0, 60, 60], "fill": "#808080" } ] },
-    "Btn2": { "frames": 2, "shapes": [ { "rect": [0, 0, 60, 60], "fill": "#808080" } ] },
-    "Hit": { "shapes": [ { "rect": [0, 0, 80, 60] } ] },
-    "Item": { "shapes": [ { "rect": [0, 0, 50, 50], "fill": "#d0a000" } ] },
-    "Box": { "children": [
-      { "name": "bg_snd", "clip": "Btn" }, { "name": "e_snd", "clip": "Btn" },
-      { "name": "cls", "clip": "Btn" }, { "name": "rateBtn", "clip": "Btn" },
-      { "name": "hmeYesBtn", "clip": "Btn" }, { "name": "hmeNoBtn", "clip": "Btn" },
-      { "name": "okBtn", "clip": "Btn" } ] },
+constexpr const char* kLevelArt = R"(
     "KitLevel": { "frames": 3,
       "labels": { "StartPage": 1, "a1": 2, "FinalPage": 3 },
       "children": [
@@ -142,7 +126,8 @@ constexpr const char* kArt = R"({
 })";
 
 const platform::Library& art() {
-    static const platform::ArtLoad load = platform::parseArt(kArt, "kit_targets.json");
+    static const platform::ArtLoad load =
+        platform::parseArt(std::string(gametest::kKitFixtureArtHead) + kLevelArt, "kit_targets.json");
     return gametest::libraryOf(load);
 }
 

@@ -33,23 +33,7 @@ using roomescape::OrderPuzzle;
 // state on its own frame "a3", with the reward's mirror; m2 and m3 in their state clips. Scene 2
 // holds the order puzzle m1 (three buttons) and the exit door, whose child `shut` stands on
 // "a1" only. Every close-up is placed so that its own coordinates are the stage's.
-constexpr const char* kArt = R"({
-  "root": "KitRoot",
-  "clips": {
-    "KitRoot": { "children": [ { "name": "StartGameMc", "clip": "KitHolder" },
-                               { "name": "nMc", "clip": "KitEnd", "visible": false } ] },
-    "KitEnd": { "frames": 2, "labels": { "a1": 1, "a2": 2 } },
-    "KitHolder": { "frames": 2,
-      "children": [ { "name": "MainGameMc2", "clip": "KitLevel", "frames": 1 } ] },
-    "Btn": { "shapes": [ { "rect": [0, 0, 60, 60], "fill": "#808080" } ] },
-    "Btn2": { "frames": 2, "shapes": [ { "rect": [0, 0, 60, 60], "fill": "#808080" } ] },
-    "Hit": { "shapes": [ { "rect": [0, 0, 80, 60] } ] },
-    "Item": { "shapes": [ { "rect": [0, 0, 50, 50], "fill": "#d0a000" } ] },
-    "Box": { "children": [
-      { "name": "bg_snd", "clip": "Btn" }, { "name": "e_snd", "clip": "Btn" },
-      { "name": "cls", "clip": "Btn" }, { "name": "rateBtn", "clip": "Btn" },
-      { "name": "hmeYesBtn", "clip": "Btn" }, { "name": "hmeNoBtn", "clip": "Btn" },
-      { "name": "okBtn", "clip": "Btn" } ] },
+constexpr const char* kLevelArt = R"(
     "KitLevel": { "frames": 4,
       "labels": { "StartPage": 1, "a1": 2, "a2": 3, "FinalPage": 4 },
       "children": [
@@ -178,7 +162,8 @@ constexpr const char* kArt = R"({
 })";
 
 const platform::Library& art() {
-    static const platform::ArtLoad load = platform::parseArt(kArt, "kit_level.json");
+    static const platform::ArtLoad load =
+        platform::parseArt(std::string(gametest::kKitFixtureArtHead) + kLevelArt, "kit_level.json");
     return gametest::libraryOf(load);
 }
 
