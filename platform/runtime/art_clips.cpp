@@ -1,6 +1,8 @@
 #include "platform/runtime/art_clips.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -15,7 +17,7 @@ namespace {
 using artclips::element;
 using artclips::member;
 
-using Keys = std::vector<std::string_view>;
+using Keys = std::span<const std::string_view>;
 using artjson::Duplicate;
 using artjson::joinPath;
 using artjson::Json;
@@ -151,8 +153,43 @@ const Json* find(const Json& obj, std::string_view key) {
     return nullptr;
 }
 
+// The members of an object under the keys a reader takes, found in one pass: an object is read
+// key by key, and looking for each key in turn would go over its members again every time.
+template <std::size_t N>
+class Fields {
+  public:
+    static_assert(N <= 64);
+
+    Fields(const Json& obj, const std::array<std::string_view, N>& keys) {
+        for (const Json& item : obj.items()) {
+            const std::string_view key = item.key();
+            for (std::size_t k = 0; k < N; ++k) {
+                if (!sameText(keys[k], key)) continue;
+                // The JSON reader refuses a key given twice, so a key is found at most once.
+                if (!at_[k]) {
+                    at_[k] = &item;
+                    found_ |= std::uint64_t{1} << k;
+                }
+                break;
+            }
+        }
+    }
+    const Json* operator[](std::size_t k) const { return at_[k]; }
+    // Bit k for the keys found.
+    std::uint64_t found() const { return found_; }
+    // Whether every member is under one of the keys whose bits are set in `allowed`.
+    bool onlyOf(const Json& obj, std::uint64_t allowed) const {
+        return static_cast<std::size_t>(std::popcount(found_ & allowed)) == obj.size();
+    }
+    bool onlyKnown(const Json& obj) const { return onlyOf(obj, ~std::uint64_t{0}); }
+
+  private:
+    std::array<const Json*, N> at_{};
+    std::uint64_t found_ = 0;
+};
+
 // Typos must not pass silently: a key the format does not know is a fault.
-void checkKeys(const Json& obj, const Path& at, const Keys& allowed) {
+void checkKeys(const Json& obj, const Path& at, Keys allowed) {
     for (const Json& item : obj.items()) {
         const std::string_view key = item.key();
         if (std::any_of(allowed.begin(), allowed.end(),
@@ -362,20 +399,32 @@ void setBox(Shape& s, const Box& b) {
     s.h = b.h;
 }
 
+// A shape's keys: each kind's own first, in the order kinds are told apart, then the others.
+enum ShapeKey : std::size_t {
+    kRectKey, kEllipseKey, kFrameKey, kPolygonKey, kCaptionKey,
+    kFramesKey, kFillKey, kStrokeKey, kStrokeWidthKey,
+    kRadiusKey, kThicknessKey, kBoxKey, kSizeKey, kColorKey, kAlignKey, kBoldKey,
+    kShapeKeys
+};
+constexpr std::array<std::string_view, kShapeKeys> kShapeKeyNames = {
+    "rect", "ellipse", "frame", "polygon", "caption", "frames", "fill", "stroke", "strokeWidth",
+    "radius", "thickness", "box", "size", "color", "align", "bold"};
+using ShapeFields = Fields<kShapeKeys>;
+
 // Each kind's reader is given the shape's value found under the kind's own key.
-void readRect(Shape& s, const Json& v, const Json& box, const Path& at) {
+void readRect(Shape& s, const ShapeFields& f, const Json& box, const Path& at) {
     setBox(s, readBox(box, member(at, "rect")));
-    if (const Json* r = find(v, "radius")) s.radius = readAtLeastZero(*r, member(at, "radius"));
+    if (const Json* r = f[kRadiusKey]) s.radius = readAtLeastZero(*r, member(at, "radius"));
 }
 
-void readEllipse(Shape& s, const Json&, const Json& box, const Path& at) {
+void readEllipse(Shape& s, const ShapeFields&, const Json& box, const Path& at) {
     setBox(s, readBox(box, member(at, "ellipse")));
 }
 
-void readFrameShape(Shape& s, const Json& v, const Json& box, const Path& at) {
+void readFrameShape(Shape& s, const ShapeFields& f, const Json& box, const Path& at) {
     setBox(s, readBox(box, member(at, "frame")));
     const Path where = member(at, "thickness");
-    const Json* t = find(v, "thickness");
+    const Json* t = f[kThicknessKey];
     if (!t) fail(where, "a frame needs a thickness");
     s.thickness = readNumber(*t, where);
     // Thicker, and the walls would meet: that is a rect, and the hole would be turned inside out.
@@ -386,7 +435,7 @@ void readFrameShape(Shape& s, const Json& v, const Json& box, const Path& at) {
     }
 }
 
-void readPolygon(Shape& s, const Json&, const Json& points, const Path& at) {
+void readPolygon(Shape& s, const ShapeFields&, const Json& points, const Path& at) {
     const Path where = member(at, "polygon");
     if (points.is_array() && points.size() > kMaxPolygonPoints) {
         fail(where, "a polygon has at most " + std::to_string(kMaxPolygonPoints) +
@@ -399,76 +448,80 @@ void readPolygon(Shape& s, const Json&, const Json& points, const Path& at) {
     if (s.points.size() < 3) fail(where, "a polygon needs at least 3 points");
 }
 
-void readCaption(Shape& s, const Json& v, const Json& caption, const Path& at) {
+void readCaption(Shape& s, const ShapeFields& f, const Json& caption, const Path& at) {
     s.text = readShownText(caption, member(at, "caption"));
-    const Json* box = find(v, "box");
+    const Json* box = f[kBoxKey];
     if (!box) fail(member(at, "box"), "a caption needs a box [x, y, w, h]");
     setBox(s, readBox(*box, member(at, "box")));
-    if (const Json* e = find(v, "size")) {
-        s.size = readPositive(*e, member(at, "size"), kMaxTextSize);
-    }
-    if (const Json* e = find(v, "color")) s.color = readColor(*e, member(at, "color"));
-    if (const Json* e = find(v, "align")) s.align = readAlign(*e, member(at, "align"));
-    if (const Json* e = find(v, "bold")) s.bold = readBool(*e, member(at, "bold"));
+    if (const Json* e = f[kSizeKey]) s.size = readPositive(*e, member(at, "size"), kMaxTextSize);
+    if (const Json* e = f[kColorKey]) s.color = readColor(*e, member(at, "color"));
+    if (const Json* e = f[kAlignKey]) s.align = readAlign(*e, member(at, "align"));
+    if (const Json* e = f[kBoldKey]) s.bold = readBool(*e, member(at, "bold"));
 }
 
 struct ShapeKind {
-    std::string_view key;
     Shape::Kind kind;
-    Keys allowed;  // the kind's own key, the common ones, then the kind's extras
-    void (*read)(Shape&, const Json&, const Json&, const Path&);
+    std::vector<std::string_view> allowed;  // the kind's own key, the common ones, its extras
+    std::uint64_t allowedKeys;              // the same, as bits of ShapeFields::found()
+    void (*read)(Shape&, const ShapeFields&, const Json&, const Path&);
 };
 
-Keys shapeKeys(std::string_view key, Keys extra) {
-    Keys keys = {key, "frames", "fill", "stroke", "strokeWidth"};
+ShapeKind shapeKind(Shape::Kind kind, ShapeKey key, std::vector<ShapeKey> extra,
+                    void (*read)(Shape&, const ShapeFields&, const Json&, const Path&)) {
+    std::vector<ShapeKey> keys = {key, kFramesKey, kFillKey, kStrokeKey, kStrokeWidthKey};
     keys.insert(keys.end(), extra.begin(), extra.end());
-    return keys;
+    ShapeKind k{kind, {}, 0, read};
+    for (ShapeKey e : keys) {
+        k.allowed.push_back(kShapeKeyNames[e]);
+        k.allowedKeys |= std::uint64_t{1} << e;
+    }
+    return k;
 }
 
+// In the order of their keys in ShapeKey.
 const std::vector<ShapeKind>& shapeKinds() {
     static const std::vector<ShapeKind> kinds = {
-        {"rect", Shape::Kind::Rect, shapeKeys("rect", {"radius"}), readRect},
-        {"ellipse", Shape::Kind::Ellipse, shapeKeys("ellipse", {}), readEllipse},
-        {"frame", Shape::Kind::Frame, shapeKeys("frame", {"thickness"}), readFrameShape},
-        {"polygon", Shape::Kind::Polygon, shapeKeys("polygon", {}), readPolygon},
-        {"caption", Shape::Kind::Caption,
-         shapeKeys("caption", {"box", "size", "color", "align", "bold"}), readCaption},
+        shapeKind(Shape::Kind::Rect, kRectKey, {kRadiusKey}, readRect),
+        shapeKind(Shape::Kind::Ellipse, kEllipseKey, {}, readEllipse),
+        shapeKind(Shape::Kind::Frame, kFrameKey, {kThicknessKey}, readFrameShape),
+        shapeKind(Shape::Kind::Polygon, kPolygonKey, {}, readPolygon),
+        shapeKind(Shape::Kind::Caption, kCaptionKey,
+                  {kBoxKey, kSizeKey, kColorKey, kAlignKey, kBoldKey}, readCaption),
     };
     return kinds;
 }
 
-// The shape's kind and the value under the kind's key.
-std::pair<const ShapeKind*, const Json*> shapeKindOf(const Json& v, const Path& at) {
-    const ShapeKind* kind = nullptr;
-    const Json* value = nullptr;
-    for (const ShapeKind& k : shapeKinds()) {
-        const Json* e = find(v, k.key);
-        if (!e) continue;
+// The shape's kind: the one kind key it has.
+std::size_t shapeKindOf(const ShapeFields& f, const Path& at) {
+    std::optional<std::size_t> kind;
+    for (std::size_t k = kRectKey; k <= kCaptionKey; ++k) {
+        if (!f[k]) continue;
         if (kind) {
-            fail(at, "has both \"" + std::string(kind->key) + "\" and \"" + std::string(k.key) +
-                         "\": a shape is of one kind");
+            fail(at, "has both \"" + std::string(kShapeKeyNames[*kind]) + "\" and \"" +
+                         std::string(kShapeKeyNames[k]) + "\": a shape is of one kind");
         }
-        kind = &k;
-        value = e;
+        kind = k;
     }
     if (!kind) fail(at, "needs one of \"rect\", \"ellipse\", \"frame\", \"polygon\", \"caption\"");
-    return {kind, value};
+    return *kind;
 }
 
 Shape readShape(const Json& v, const Path& at, int frames) {
     if (!v.is_object()) fail(at, "a shape must be an object {...}" + found(v));
-    const auto [kind, value] = shapeKindOf(v, at);
-    checkKeys(v, at, kind->allowed);
+    const ShapeFields f(v, kShapeKeyNames);
+    const std::size_t k = shapeKindOf(f, at);
+    const ShapeKind& kind = shapeKinds()[k];
+    if (!f.onlyOf(v, kind.allowedKeys)) checkKeys(v, at, kind.allowed);
     Shape s;
-    s.kind = kind->kind;
+    s.kind = kind.kind;
     s.span = {1, frames};
-    if (const Json* e = find(v, "frames")) s.span = readSpan(*e, member(at, "frames"), frames);
-    if (const Json* e = find(v, "fill")) s.fill = readColor(*e, member(at, "fill"));
-    if (const Json* e = find(v, "stroke")) s.stroke = readColor(*e, member(at, "stroke"));
-    if (const Json* e = find(v, "strokeWidth")) {
+    if (const Json* e = f[kFramesKey]) s.span = readSpan(*e, member(at, "frames"), frames);
+    if (const Json* e = f[kFillKey]) s.fill = readColor(*e, member(at, "fill"));
+    if (const Json* e = f[kStrokeKey]) s.stroke = readColor(*e, member(at, "stroke"));
+    if (const Json* e = f[kStrokeWidthKey]) {
         s.strokeWidth = readAtLeastZero(*e, member(at, "strokeWidth"));
     }
-    kind->read(s, v, *value, at);
+    kind.read(s, f, *f[k], at);
     return s;
 }
 
@@ -477,17 +530,19 @@ Shape readShape(const Json& v, const Path& at, int frames) {
 
 TextFieldDef readTextField(const Json& v, const Path& at) {
     if (!v.is_object()) fail(at, "a text field must be an object {...}" + found(v));
-    checkKeys(v, at, {"w", "h", "size", "color", "align", "bold", "value"});
+    enum : std::size_t { kW, kH, kSize, kColor, kAlign, kBold, kValue, kCount };
+    static constexpr std::array<std::string_view, kCount> kKeys = {
+        "w", "h", "size", "color", "align", "bold", "value"};
+    const Fields f(v, kKeys);
+    if (!f.onlyKnown(v)) checkKeys(v, at, kKeys);
     TextFieldDef t;
-    if (const Json* e = find(v, "w")) t.w = readAtLeastZero(*e, member(at, "w"));
-    if (const Json* e = find(v, "h")) t.h = readAtLeastZero(*e, member(at, "h"));
-    if (const Json* e = find(v, "size")) {
-        t.size = readPositive(*e, member(at, "size"), kMaxTextSize);
-    }
-    if (const Json* e = find(v, "color")) t.color = readColor(*e, member(at, "color"));
-    if (const Json* e = find(v, "align")) t.align = readAlign(*e, member(at, "align"));
-    if (const Json* e = find(v, "bold")) t.bold = readBool(*e, member(at, "bold"));
-    if (const Json* e = find(v, "value")) t.text = readShownText(*e, member(at, "value"));
+    if (const Json* e = f[kW]) t.w = readAtLeastZero(*e, member(at, "w"));
+    if (const Json* e = f[kH]) t.h = readAtLeastZero(*e, member(at, "h"));
+    if (const Json* e = f[kSize]) t.size = readPositive(*e, member(at, "size"), kMaxTextSize);
+    if (const Json* e = f[kColor]) t.color = readColor(*e, member(at, "color"));
+    if (const Json* e = f[kAlign]) t.align = readAlign(*e, member(at, "align"));
+    if (const Json* e = f[kBold]) t.bold = readBool(*e, member(at, "bold"));
+    if (const Json* e = f[kValue]) t.text = readShownText(*e, member(at, "value"));
     return t;
 }
 
@@ -512,11 +567,13 @@ std::map<std::string, Value> readProps(const Json& v, const Path& at) {
 
 Placement readPlacement(const Json& v, const Path& at, int frames) {
     if (!v.is_object()) fail(at, "a child must be an object {...}" + found(v));
-    static const Keys kKeys = {"name",     "clip",  "text",    "frames", "x",
-                               "y",        "rotation", "scale", "visible", "props"};
-    checkKeys(v, at, kKeys);
-    const Json* clip = find(v, "clip");
-    const Json* text = find(v, "text");
+    enum : std::size_t { kName, kClip, kText, kFrames, kX, kY, kRotation, kScale, kVisible, kProps, kCount };
+    static constexpr std::array<std::string_view, kCount> kKeys = {
+        "name", "clip", "text", "frames", "x", "y", "rotation", "scale", "visible", "props"};
+    const Fields f(v, kKeys);
+    if (!f.onlyKnown(v)) checkKeys(v, at, kKeys);
+    const Json* clip = f[kClip];
+    const Json* text = f[kText];
     if (clip && text) fail(at, "has both \"clip\" and \"text\": a child shows one or the other");
     if (!clip && !text) fail(at, "needs \"clip\": \"Symbol\" or \"text\": {...}");
     Placement p;
@@ -527,18 +584,18 @@ Placement readPlacement(const Json& v, const Path& at, int frames) {
     } else {
         p.text = readTextField(*text, member(at, "text"));
     }
-    if (const Json* e = find(v, "name")) p.name = readText(*e, member(at, "name"));
-    if (const Json* e = find(v, "frames")) p.span = readSpan(*e, member(at, "frames"), frames);
-    static const std::tuple<std::string_view, double Placement::*, double> kNumbers[] = {
-        {"x", &Placement::x, kMaxCoordinate},
-        {"y", &Placement::y, kMaxCoordinate},
-        {"rotation", &Placement::rotation, kMaxRotation}};
+    if (const Json* e = f[kName]) p.name = readText(*e, member(at, "name"));
+    if (const Json* e = f[kFrames]) p.span = readSpan(*e, member(at, "frames"), frames);
+    static const std::tuple<std::size_t, double Placement::*, double> kNumbers[] = {
+        {kX, &Placement::x, kMaxCoordinate},
+        {kY, &Placement::y, kMaxCoordinate},
+        {kRotation, &Placement::rotation, kMaxRotation}};
     for (const auto& [key, field, limit] : kNumbers) {
-        if (const Json* e = find(v, key)) p.*field = readWithin(*e, member(at, key), limit);
+        if (const Json* e = f[key]) p.*field = readWithin(*e, member(at, kKeys[key]), limit);
     }
-    if (const Json* e = find(v, "scale")) readScale(p, *e, member(at, "scale"));
-    if (const Json* e = find(v, "visible")) p.visible = readBool(*e, member(at, "visible"));
-    if (const Json* e = find(v, "props")) p.props = readProps(*e, member(at, "props"));
+    if (const Json* e = f[kScale]) readScale(p, *e, member(at, "scale"));
+    if (const Json* e = f[kVisible]) p.visible = readBool(*e, member(at, "visible"));
+    if (const Json* e = f[kProps]) p.props = readProps(*e, member(at, "props"));
     return p;
 }
 
@@ -599,22 +656,25 @@ std::vector<FrameLabel> readLabels(const Json& v, int frames) {
 
 ClipDef readClip(std::string_view name, const Json& v) {
     if (!v.is_object()) fail(kTop, "a clip must be an object {...}" + found(v));
-    static const Keys kKeys = {"frames", "labels", "autoplay", "loop", "shapes", "children"};
-    checkKeys(v, kTop, kKeys);
+    enum : std::size_t { kFrames, kLabels, kAutoplay, kLoop, kShapes, kChildren, kCount };
+    static constexpr std::array<std::string_view, kCount> kKeys = {
+        "frames", "labels", "autoplay", "loop", "shapes", "children"};
+    const Fields f(v, kKeys);
+    if (!f.onlyKnown(v)) checkKeys(v, kTop, kKeys);
     ClipDef def;
     def.name = name;
     // The frame count first: labels and spans are checked against it.
-    if (const Json* e = find(v, "frames")) def.frames = readFrameCount(*e, member(kTop, "frames"));
-    if (const Json* e = find(v, "labels")) def.labels = readLabels(*e, def.frames);
-    if (const Json* e = find(v, "autoplay")) def.autoplay = readBool(*e, member(kTop, "autoplay"));
-    if (const Json* e = find(v, "loop")) def.loop = readBool(*e, member(kTop, "loop"));
-    if (const Json* e = find(v, "shapes")) {
+    if (const Json* e = f[kFrames]) def.frames = readFrameCount(*e, member(kTop, "frames"));
+    if (const Json* e = f[kLabels]) def.labels = readLabels(*e, def.frames);
+    if (const Json* e = f[kAutoplay]) def.autoplay = readBool(*e, member(kTop, "autoplay"));
+    if (const Json* e = f[kLoop]) def.loop = readBool(*e, member(kTop, "loop"));
+    if (const Json* e = f[kShapes]) {
         if (e->is_array()) def.shapes.reserve(e->size());
         forEachElement(*e, member(kTop, "shapes"), [&](const Json& s, const Path& at) {
             def.shapes.push_back(readShape(s, at, def.frames));
         });
     }
-    if (const Json* e = find(v, "children")) {
+    if (const Json* e = f[kChildren]) {
         if (e->is_array()) def.children.reserve(e->size());
         forEachElement(*e, member(kTop, "children"), [&](const Json& c, const Path& at) {
             def.children.push_back(readPlacement(c, at, def.frames));
@@ -671,7 +731,8 @@ void readTop(const Json& doc, FileArt& art) {
                        "an art file is an object {\"clips\": {...}}" + found(doc)};
     }
     try {
-        checkKeys(doc, kTop, {"root", "clips"});
+        static constexpr std::string_view kKeys[] = {"root", "clips"};
+        checkKeys(doc, kTop, kKeys);
         if (const Json* r = find(doc, "root")) {
             art.rootLine = r->keyLine();
             art.root = readText(*r, member(kTop, "root"));

@@ -608,6 +608,7 @@ class Reader {
 
     // A number at pos_ (its caller has seen a digit or '-').
     void readNumber(Json& v, const char* context) {
+        if (readSmallWhole(v)) return;
         const Token t = scanNumber(pos_);
         if (t.bad) invalid(t, context);
         const char* first = text_.data() + pos_;
@@ -633,6 +634,35 @@ class Reader {
         if (!std::isfinite(v.number_.d)) {
             throw ArtError{file_, line_, "", "", "not valid JSON: a number too large"};
         }
+    }
+
+    // Most numbers of the art are a few digits, perhaps with a minus: read in one go. Anything
+    // else (a fraction, an exponent, a leading zero, many digits, a fault) is left to the full
+    // reading, which takes the same bytes.
+    bool readSmallWhole(Json& v) {
+        constexpr std::size_t kMostDigits = 18;  // below 10^18: no overflow, either sign
+        const char* const end = text_.data() + text_.size();
+        const char* p = text_.data() + pos_;
+        const bool negative = *p == '-';
+        if (negative) ++p;
+        const char* const digits = p;
+        std::uint64_t n = 0;
+        while (p != end && static_cast<unsigned>(*p - '0') < 10) {
+            if (static_cast<std::size_t>(p - digits) == kMostDigits) return false;
+            n = n * 10 + static_cast<unsigned>(*p - '0');
+            ++p;
+        }
+        if (p == digits || (*digits == '0' && p - digits > 1)) return false;
+        if (p != end && (*p == '.' || *p == 'e' || *p == 'E')) return false;
+        if (negative) {
+            v.type_ = Json::Type::Integer;
+            v.number_.i = -static_cast<std::int64_t>(n);
+        } else {
+            v.type_ = Json::Type::Unsigned;
+            v.number_.u = n;
+        }
+        pos_ = static_cast<std::size_t>(p - text_.data());
+        return true;
     }
 
     const std::string& file_;
