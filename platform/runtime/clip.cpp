@@ -383,24 +383,36 @@ double Clip::scaleY() const {
 
 void Clip::invalidate() {
     for (Clip* c = this; c && c->boundsValid_; c = c->parent_) c->boundsValid_ = false;
-    if (stage_) stage_->markDirty();
+    if (stage_) {
+        stage_->markDirty();
+        stage_->hitsChanged();
+    }
+}
+
+void Clip::moved() {
+    if (parent_) {
+        parent_->invalidate();
+    } else if (stage_) {
+        stage_->markDirty();
+        stage_->hitsChanged();
+    }
 }
 
 void Clip::setX(double v) {
     if (!live("setX")) return;
     x_ = v;
-    if (parent_) parent_->invalidate();
+    moved();
 }
 void Clip::setY(double v) {
     if (!live("setY")) return;
     y_ = v;
-    if (parent_) parent_->invalidate();
+    moved();
 }
 void Clip::setPosition(double x, double y) {
     if (!live("setPosition")) return;
     x_ = x;
     y_ = y;
-    if (parent_) parent_->invalidate();
+    moved();
 }
 void Clip::setRotation(double degrees) {
     if (!live("setRotation")) return;
@@ -408,13 +420,13 @@ void Clip::setRotation(double degrees) {
     if (r > 180.0) r -= 360.0;
     if (r <= -180.0) r += 360.0;
     rotation_ = r;
-    if (parent_) parent_->invalidate();
+    moved();
 }
 void Clip::setScale(double sx, double sy) {
     if (!live("setScale")) return;
     scaleX_ = sx;
     scaleY_ = sy;
-    if (parent_) parent_->invalidate();
+    moved();
 }
 
 bool Clip::visible() const {
@@ -423,10 +435,7 @@ bool Clip::visible() const {
 void Clip::setVisible(bool v) {
     if (!live("setVisible") || visible_ == v) return;
     visible_ = v;
-    if (parent_)
-        parent_->invalidate();
-    else if (stage_)
-        stage_->markDirty();
+    moved();
 }
 
 bool Clip::handCursor() const {
@@ -445,7 +454,9 @@ bool Clip::tapsEnabled() const {
     return live("tapsEnabled") && tapsEnabled_;
 }
 void Clip::setTapsEnabled(bool on) {
-    if (live("setTapsEnabled")) tapsEnabled_ = on;
+    if (!live("setTapsEnabled") || tapsEnabled_ == on) return;
+    tapsEnabled_ = on;
+    if (stage_) stage_->hitsChanged();
 }
 
 std::optional<Glow> Clip::glow() const {

@@ -263,6 +263,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
     static Rect opaqueParts(const Clip& c, const Matrix& toStage, const Rect& area,
                             std::vector<OpaquePart>& out);
     void invalidate();  // bounds of this clip and its ancestors are stale; redraw
+    void moved();       // this clip moved, turned, was scaled, shown or hidden
 
     Stage* stage_ = nullptr;
     const ClipDef* def_;

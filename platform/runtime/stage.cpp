@@ -217,9 +217,23 @@ bool Stage::inputLocked() const {
 }
 void Stage::setInputLocked(bool locked) {
     root_->tapsEnabled_ = !locked;
+    hitsChanged();
 }
 
 std::shared_ptr<Clip> Stage::hit(Point p, bool ignoringLock) const {
+    LastHit& last = lastHit_;
+    if (last.valid && last.changes == changes_ && last.ignoringLock == ignoringLock &&
+        last.point.x == p.x && last.point.y == p.y) {
+        if (last.none) return nullptr;
+        // A clip that left the tree counted as a change; this is only a second guard.
+        if (auto c = last.clip.lock(); c && c->alive_) return c;
+    }
+    auto found = walkHit(p, ignoringLock);
+    last = {true, p, ignoringLock, changes_, found == nullptr, found};
+    return found;
+}
+
+std::shared_ptr<Clip> Stage::walkHit(Point p, bool ignoringLock) const {
     struct Walk {
         bool ignoringLock;
         const Clip* root;

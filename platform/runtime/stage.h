@@ -93,10 +93,17 @@ class Stage {
     void clipGone(Clip& c);
     // Children were added, removed or restacked somewhere: the order of the playing clips is to
     // be found again.
-    void treeChanged() { playingInOrder_ = false; }
+    void treeChanged() {
+        playingInOrder_ = false;
+        ++changes_;
+    }
     void markDirty() { dirty_ = true; }
+    // Something that decides what the pointer hits changed: a clip's place, size, frame,
+    // children, visibility or tap switch.
+    void hitsChanged() { ++changes_; }
     void dispatch(EventType type, const std::shared_ptr<Clip>& target, Point p);
     std::shared_ptr<Clip> hit(Point p, bool ignoringLock) const;
+    std::shared_ptr<Clip> walkHit(Point p, bool ignoringLock) const;
     static std::vector<int> treeKey(const Clip& c);
 
     const Library& library_;
@@ -116,6 +123,18 @@ class Stage {
     };
     std::vector<ReleaseListener> anyRelease_;
     std::function<void()> render_;
+    // The last hit test, kept while nothing that decides hits changes: a tap asks for the same
+    // point several times (where it lands, the press, the release) and each asking walks the tree.
+    struct LastHit {
+        bool valid = false;
+        Point point;
+        bool ignoringLock = false;
+        std::uint64_t changes = 0;
+        bool none = false;  // nothing was hit
+        std::weak_ptr<Clip> clip;
+    };
+    mutable LastHit lastHit_;
+    std::uint64_t changes_ = 0;
     bool dirty_ = true;
     bool pointerDown_ = false;
     Point pointer_;
