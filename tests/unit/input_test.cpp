@@ -102,6 +102,20 @@ TEST_P(WhoIsHit, AtTheButton) {
     EXPECT_EQ(Diagnostics::count(), 0u);
 }
 
+// The same after a hit test at that place: what was hit before the change is not taken again.
+TEST_P(WhoIsHit, AtTheButtonAfterAnEarlierHitThere) {
+    listen(root());
+    ASSERT_EQ(stage().hitTest(kOnButton), at("panel/btn"));
+    GetParam().arrange(*this);
+    const std::string target = GetParam().target;
+    const ClipRef hit = stage().hitTest(kOnButton);
+    if (target.empty()) {
+        EXPECT_FALSE(hit.isSet());
+    } else {
+        EXPECT_EQ(hit, at(target == "btn" ? "panel/btn" : target));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Input, WhoIsHit,
     ::testing::Values(
@@ -119,7 +133,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "panel"},
         HitCase{"panelHidden", [](Input& fx) { fx.at("panel")->setVisible(false); }, ""},
         HitCase{"panelTapsOff", [](Input& fx) { fx.at("panel")->setTapsEnabled(false); }, ""},
-        HitCase{"inputLocked", [](Input& fx) { fx.stage().setInputLocked(true); }, ""}),
+        HitCase{"inputLocked", [](Input& fx) { fx.stage().setInputLocked(true); }, ""},
+        HitCase{"panelMovedAway", [](Input& fx) { fx.at("panel")->setX(600); }, ""},
+        HitCase{"buttonMovedAway", [](Input& fx) { fx.at("panel/btn")->setY(120); }, "panel"},
+        HitCase{"rootMovedAway", [](Input& fx) { fx.root()->setPosition(-900, 0); }, ""},
+        HitCase{"otherScene", [](Input& fx) { fx.root()->gotoAndStop(2); }, ""}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Input, AHiddenClipKeepsItsHandlers) {
