@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -135,6 +136,34 @@ int replayMain(int argc, char** argv, const GameBuild& build) {
     if (int rc = parseArgs(argc, argv, args); rc != 0) return rc < 0 ? 0 : rc;
     const auto wallStart = std::chrono::steady_clock::now();
 
+    // Scripts are read and parsed before anything runs (standard input aside): on a thread of
+    // their own while the art is read. A fault in the art is still the one reported when both
+    // are at fault.
+    struct Parsed {
+        std::vector<Script> scripts;
+        std::string fault;
+    };
+    auto parsing = std::async(std::launch::async, [&paths = args.scripts] {
+        Parsed out;
+        for (const std::string& path : paths) {
+            if (path == "-") {
+                out.scripts.push_back({});
+                continue;
+            }
+            std::ifstream in(path);
+            if (!in) {
+                out.fault = path + ": cannot read";
+                break;
+            }
+            Script s = parseScript(in, path);
+            if (s.error) {
+                out.fault = s.error->text();
+                break;
+            }
+            out.scripts.push_back(std::move(s));
+        }
+        return out;
+    });
     const std::string artDir = args.artDir.empty() ? build.artDir : args.artDir;
     platform::ArtLoad art = platform::loadArt(artDir);
     const auto artMicros = std::chrono::duration_cast<std::chrono::microseconds>(
@@ -144,26 +173,12 @@ int replayMain(int argc, char** argv, const GameBuild& build) {
         std::cerr << "roomescape-replay: the art does not load: " << art.error->text() << '\n';
         return 2;
     }
-
-    // Scripts are read and parsed before anything runs (standard input aside).
-    std::vector<Script> scripts;
-    for (const std::string& path : args.scripts) {
-        if (path == "-") {
-            scripts.push_back({});
-            continue;
-        }
-        std::ifstream in(path);
-        if (!in) {
-            std::cerr << path << ": cannot read\n";
-            return 2;
-        }
-        Script s = parseScript(in, path);
-        if (s.error) {
-            std::cerr << s.error->text() << '\n';
-            return 2;
-        }
-        scripts.push_back(std::move(s));
+    Parsed parsed = parsing.get();
+    if (!parsed.fault.empty()) {
+        std::cerr << parsed.fault << '\n';
+        return 2;
     }
+    std::vector<Script>& scripts = parsed.scripts;
 
     const bool monkey = args.monkeyEvents >= 0;
     MonkeyPlan plan;
