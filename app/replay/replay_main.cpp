@@ -128,9 +128,15 @@ std::map<std::string, std::string> slotFiles(const std::string& dir) {
 int replayMain(int argc, char** argv, const GameBuild& build) {
 #if defined(__GLIBC__)
     // A run is short and builds most of what it holds at once, the art on several threads:
-    // heaps grown in large steps spare it a kernel call for every few pages.
+    // heaps grown in large steps spare it a kernel call for every few pages, and memory freed
+    // stays with the process. Each mapping given back while several threads run costs every
+    // core they run on a pause: the buffers the art is read with, freed at the end of the
+    // reading, held it up by most of a millisecond.
     constexpr int kHeapStep = 16 << 20;
+    constexpr int kLargeBlock = 64 << 20;
     mallopt(M_TOP_PAD, kHeapStep);
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, kLargeBlock);
 #endif
     Args args;
     if (int rc = parseArgs(argc, argv, args); rc != 0) return rc < 0 ? 0 : rc;

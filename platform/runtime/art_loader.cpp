@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cmath>
 #include <condition_variable>
@@ -273,7 +274,22 @@ struct Helpers {
     std::vector<std::thread> threads;
     std::mutex mutex;
     std::condition_variable finished;
-    std::size_t done = 0;  // the threads whose work is done
+    std::atomic<std::size_t> done{0};  // the threads whose work is done
+
+    // The helpers end their work at about the time the reader ends its own, so it looks for
+    // that a while before it sleeps: waking a sleeping thread took up to most of a millisecond.
+    void awaitWork() {
+        constexpr auto kLookFor = std::chrono::milliseconds(3);
+        const auto until = std::chrono::steady_clock::now() + kLookFor;
+        while (done.load(std::memory_order_acquire) != threads.size()) {
+            if (std::chrono::steady_clock::now() > until) {
+                std::unique_lock<std::mutex> lock(mutex);
+                finished.wait(lock, [&] { return done.load() == threads.size(); });
+                return;
+            }
+            std::this_thread::yield();
+        }
+    }
 
     Helpers() = default;
     Helpers(const Helpers&) = delete;
@@ -335,7 +351,7 @@ std::vector<FileArt> readFiles(const std::vector<Source>& sources, Helpers& help
         work();
         {
             const std::lock_guard<std::mutex> lock(helping.mutex);
-            ++helping.done;
+            helping.done.fetch_add(1, std::memory_order_release);
         }
         helping.finished.notify_one();
     };
@@ -343,10 +359,7 @@ std::vector<FileArt> readFiles(const std::vector<Source>& sources, Helpers& help
         // However this block is left, the helpers' work is done before what they use is gone.
         struct AwaitWork {
             Helpers& helping;
-            ~AwaitWork() {
-                std::unique_lock<std::mutex> lock(helping.mutex);
-                helping.finished.wait(lock, [&] { return helping.done == helping.threads.size(); });
-            }
+            ~AwaitWork() { helping.awaitWork(); }
         } await{helping};
         helping.threads.reserve(helpers);
         for (std::size_t i = 0; i < helpers; ++i) {
