@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -169,6 +168,7 @@ class Fields {
                 if (!at_[k]) {
                     at_[k] = &item;
                     found_ |= std::uint64_t{1} << k;
+                    ++count_;
                 }
                 break;
             }
@@ -179,13 +179,14 @@ class Fields {
     std::uint64_t found() const { return found_; }
     // Whether every member is under one of the keys whose bits are set in `allowed`.
     bool onlyOf(const Json& obj, std::uint64_t allowed) const {
-        return static_cast<std::size_t>(std::popcount(found_ & allowed)) == obj.size();
+        return (found_ & ~allowed) == 0 && count_ == obj.size();
     }
     bool onlyKnown(const Json& obj) const { return onlyOf(obj, ~std::uint64_t{0}); }
 
   private:
     std::array<const Json*, N> at_{};
     std::uint64_t found_ = 0;
+    std::size_t count_ = 0;  // the keys found
 };
 
 // Typos must not pass silently: a key the format does not know is a fault.

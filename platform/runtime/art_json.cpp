@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -275,11 +276,41 @@ class Reader {
         return plain;
     }();
 
+    // Eight bytes of the text read as one word, the first in the lowest byte (x86-64 and the
+    // like: the loader is built for little-endian machines only).
+    static_assert(std::endian::native == std::endian::little);
+    static constexpr std::uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
+
+    // The index of the first byte of `w` that is not zero; `w` is not 0.
+    static std::size_t firstByteSet(std::uint64_t w) {
+        return static_cast<std::size_t>(std::countr_zero(w)) / 8;
+    }
+
+    // The high bit of each byte of `w` that needs a second look in a text (see kPlain): a quote,
+    // a backslash, a control character or a byte past ASCII. Above the first such byte a bit
+    // may be set wrongly (a borrow runs on), never below it.
+    static std::uint64_t specialBytes(std::uint64_t w) {
+        const auto zeroIn = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
+        const std::uint64_t control = (w - kOnes * 0x20) & ~w & kHighs;  // below 0x20
+        return zeroIn(w ^ (kOnes * '"')) | zeroIn(w ^ (kOnes * '\\')) | control | (w & kHighs);
+    }
+
     Token scanString(std::size_t p) const {
         Token t{"string literal"};
         const auto* const bytes = reinterpret_cast<const unsigned char*>(text_.data());
         const std::size_t size = text_.size();
         for (std::size_t i = p + 1;;) {
+            // A word at a time up to the first byte that is a quote, a backslash, a control
+            // character or past ASCII.
+            for (std::uint64_t w; size - i >= 8;) {
+                std::memcpy(&w, bytes + i, 8);
+                const std::uint64_t special = specialBytes(w);
+                if (special != 0) {
+                    i += firstByteSet(special);
+                    break;
+                }
+                i += 8;
+            }
             while (i < size && kPlain[bytes[i]]) ++i;
             if (i >= size) return {"invalid string: missing closing quote", i, true};
             const unsigned c = bytes[i];
@@ -378,10 +409,22 @@ class Reader {
     // --- the text ---
 
     void skipSpace() {
+        // Most of the time there is none: every byte below '!' is a blank or a fault.
+        if (pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) > ' ') return;
         const char* p = text_.data() + pos_;
         const char* const end = text_.data() + text_.size();
-        // Indentation is most of a file's bytes: spaces first, the rest of the blanks after.
+        // Indentation is most of a file's bytes: spaces first, a word of them at a time, the
+        // rest of the blanks after.
         for (;;) {
+            for (std::uint64_t w; end - p >= 8;) {
+                std::memcpy(&w, p, 8);
+                const std::uint64_t other = w ^ (kOnes * ' ');
+                if (other != 0) {
+                    p += firstByteSet(other);
+                    break;
+                }
+                p += 8;
+            }
             while (p != end && *p == ' ') ++p;
             if (p == end) break;
             if (*p == '\n') {
