@@ -29,8 +29,12 @@ class Game {
   public:
     virtual ~Game() = default;
     // The save record of the level object on the game screen, as it would be written now
-    // (without writing); nullopt when no level is on the game screen.
-    virtual std::optional<Record> levelRecord() const { return std::nullopt; }
+    // (without writing), or its key `only` alone when one is named (empty when the level has
+    // no such key); nullopt when no level is on the game screen.
+    virtual std::optional<Record> levelRecord(std::string_view only) const {
+        (void)only;
+        return std::nullopt;
+    }
     // The app quits as the exit dialog's Yes would: every level object saves, then quit.
     virtual void quitSaving() {}
     // The next command (in the replay language) that brings the game from where it stands to

@@ -77,10 +77,10 @@ class GameAdapter final : public Game {
         main_.StageInit();
     }
 
-    std::optional<Record> levelRecord() const override {
+    std::optional<Record> levelRecord(std::string_view only) const override {
         const LevelBase* l = main_.firstLevelObject();
         if (!l) return std::nullopt;
-        roomescape::Record r = l->saveRecord();
+        roomescape::Record r = l->saveRecord(only);
         if constexpr (std::is_same_v<roomescape::Record, Record>) {
             return r;
         } else {

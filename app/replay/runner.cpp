@@ -132,14 +132,20 @@ bool Runner::reachable(const Command& c, const std::string& path, Point& point) 
     return false;
 }
 
-const Record* Runner::levelRecord() {
+const Record* Runner::levelRecord(const std::string& key) {
     const platform::Micros now = session_.clock().now();
     if (!recordFresh_ || recordTime_ != now) {
-        record_ = session_.game().levelRecord();
+        record_.reset();
         recordFresh_ = true;
         recordTime_ = now;
     }
-    return record_ ? &*record_ : nullptr;
+    if (record_ && record_->count(key)) return &*record_;
+    // Only the key asked for is built: the whole record is dozens of lists.
+    auto part = session_.game().levelRecord(key);
+    if (!part) return nullptr;
+    if (!record_) record_.emplace();
+    record_->merge(*part);
+    return &*record_;
 }
 
 void Runner::run(const Command& c) {
@@ -291,15 +297,16 @@ void Runner::expect(const Command& c) {
             fail(c, "a JSON value", c.rest + " (" + error + ")");
             return;
         }
-        const Record* record = levelRecord();
+        // KEY or KEY[i][j]...
+        const std::string& key = w[2];
+        const std::size_t bracket = key.find('[');
+        const std::string name = key.substr(0, bracket);
+        const Record* record = levelRecord(name);
         if (!record) {
             fail(c, w[2] + " = " + c.rest, "no level on the game screen");
             return;
         }
-        // KEY or KEY[i][j]...
-        const std::string& key = w[2];
-        const std::size_t bracket = key.find('[');
-        const auto it = record->find(std::string_view(key).substr(0, bracket));
+        const auto it = record->find(name);
         if (it == record->end()) {
             fail(c, w[2] + " = " + c.rest, "no such key");
             return;

@@ -38,8 +38,9 @@ class Runner {
     void dump(const Command& c);
     void screenshot(const Command& c);
 
-    // The level's record, read once for a run of state checks with nothing done between them.
-    const Record* levelRecord();
+    // The level's record under `key`, read once for a run of state checks with nothing done
+    // between them: null when no level is on the game screen, else the keys read so far.
+    const Record* levelRecord(const std::string& key);
 
     Session& session_;
     std::ostream& out_;

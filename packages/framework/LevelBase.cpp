@@ -198,42 +198,56 @@ List ints(const Ints& v) {
 
 }  // namespace
 
-Record LevelBase::saveRecord() const {
+Record LevelBase::saveRecord(std::string_view only) const {
     Record r;
-    r["GME_TOPCOUNT"] = GME_TOPCOUNT;
-    r["GME_ID"] = GME_ID;
-    r["CFRAME"] = CFRAME;
-    r["GAME_Arr"] = ints(GAME_Arr);
-    r["GAME_Total"] = GAME_Total;
-    r["ARROW_BTN_ARRAY"] = List(ARROW_BTN_ARRAY.size(), Value());  // clip references: null
-    List buttons{Value("")}, nav{Value("")};
-    for (std::size_t i = 1; i < BTN_Array.size(); ++i) {
-        buttons.emplace_back(ints(BTN_Array[i]));
-        List row;
-        for (const std::string& label : Btn_Nav_Array[i]) {
-            row.push_back(label.empty() ? Value(0) : Value(label));
+    // With `only`, that key alone: a check of one value need not build the lists of all.
+    const auto want = [only](std::string_view key) { return only.empty() || only == key; };
+    if (want("GME_TOPCOUNT")) r["GME_TOPCOUNT"] = GME_TOPCOUNT;
+    if (want("GME_ID")) r["GME_ID"] = GME_ID;
+    if (want("CFRAME")) r["CFRAME"] = CFRAME;
+    if (want("GAME_Arr")) r["GAME_Arr"] = ints(GAME_Arr);
+    if (want("GAME_Total")) r["GAME_Total"] = GAME_Total;
+    if (want("ARROW_BTN_ARRAY")) {
+        r["ARROW_BTN_ARRAY"] = List(ARROW_BTN_ARRAY.size(), Value());  // clip references: null
+    }
+    if (want("BTN_Array") || want("Btn_Nav_Array")) {
+        List buttons{Value("")}, nav{Value("")};
+        for (std::size_t i = 1; i < BTN_Array.size(); ++i) {
+            buttons.emplace_back(ints(BTN_Array[i]));
+            List row;
+            for (const std::string& label : Btn_Nav_Array[i]) {
+                row.push_back(label.empty() ? Value(0) : Value(label));
+            }
+            nav.emplace_back(std::move(row));
         }
-        nav.emplace_back(std::move(row));
+        if (want("BTN_Array")) r["BTN_Array"] = std::move(buttons);
+        if (want("Btn_Nav_Array")) r["Btn_Nav_Array"] = std::move(nav);
     }
-    r["BTN_Array"] = std::move(buttons);
-    r["Btn_Nav_Array"] = std::move(nav);
-    r["GME_IN_WIN_ARR"] = withPlaceholder(GME_IN_WIN_ARR);
-    List rules{Value("")};
-    for (std::size_t w = 1; w < GME_IN_WIN_OBJ_ARR.size(); ++w) {
-        rules.emplace_back(
-            List{ints(GME_IN_WIN_OBJ_ARR[w].kinds), ints(GME_IN_WIN_OBJ_ARR[w].refs)});
+    if (want("GME_IN_WIN_ARR")) r["GME_IN_WIN_ARR"] = withPlaceholder(GME_IN_WIN_ARR);
+    if (want("GME_IN_WIN_OBJ_ARR")) {
+        List rules{Value("")};
+        for (std::size_t w = 1; w < GME_IN_WIN_OBJ_ARR.size(); ++w) {
+            rules.emplace_back(
+                List{ints(GME_IN_WIN_OBJ_ARR[w].kinds), ints(GME_IN_WIN_OBJ_ARR[w].refs)});
+        }
+        r["GME_IN_WIN_OBJ_ARR"] = std::move(rules);
     }
-    r["GME_IN_WIN_OBJ_ARR"] = std::move(rules);
-    List takes{Value("")};
-    for (std::size_t i = 1; i < OBJECTTAKE_ARR.size(); ++i)
-        takes.emplace_back(List{Value(""), Value(OBJECTTAKE_ARR[i])});
-    r["OBJECTTAKE_ARR"] = std::move(takes);
-    r["HIT_ARR"] = withPlaceholder(HIT_ARR);
-    r["TIMECNT"] = TIMECNT;
-    r["Score"] = Score;
-    for (int n : data_.completeKeys)
-        r["COMPLETE_ARR" + std::to_string(n)] = withPlaceholder(COMPLETE_ARR[at(n)]);
+    if (want("OBJECTTAKE_ARR")) {
+        List takes{Value("")};
+        for (std::size_t i = 1; i < OBJECTTAKE_ARR.size(); ++i)
+            takes.emplace_back(List{Value(""), Value(OBJECTTAKE_ARR[i])});
+        r["OBJECTTAKE_ARR"] = std::move(takes);
+    }
+    if (want("HIT_ARR")) r["HIT_ARR"] = withPlaceholder(HIT_ARR);
+    if (want("TIMECNT")) r["TIMECNT"] = TIMECNT;
+    if (want("Score")) r["Score"] = Score;
+    for (int n : data_.completeKeys) {
+        const std::string key = "COMPLETE_ARR" + std::to_string(n);
+        if (want(key)) r[key] = withPlaceholder(COMPLETE_ARR[at(n)]);
+    }
     for (int n : data_.zoomCompleteKeys) {
+        const std::string key = "ZOOM_COMPLETE_ARR" + std::to_string(n);
+        if (!want(key)) continue;
         List rows{Value("")};
         for (std::size_t k = 1; k < ZOOM_COMPLETE_ARR[at(n)].size(); ++k) {
             List row;
@@ -242,10 +256,12 @@ Record LevelBase::saveRecord() const {
             for (int v : ZOOM_COMPLETE_ARR[at(n)][k]) row.emplace_back(v);
             rows.emplace_back(std::move(row));
         }
-        r["ZOOM_COMPLETE_ARR" + std::to_string(n)] = std::move(rows);
+        r[key] = std::move(rows);
     }
-    if (data_.gameCompleteKey) r["GameComplete"] = GameComplete;
-    for (const auto& [key, value] : data_.constantKeys) r[key] = value;
+    if (data_.gameCompleteKey && want("GameComplete")) r["GameComplete"] = GameComplete;
+    for (const auto& [key, value] : data_.constantKeys) {
+        if (want(key)) r[key] = value;
+    }
     return r;
 }
 

@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "packages/framework/LevelData.h"
@@ -74,8 +75,9 @@ class LevelBase : public platform::ScopeOwner {
     // is not is kept aside and the slot counts as empty. Whether a record was loaded.
     bool LOAD_FUN();
 
-    // The record as SAVE_FUN would write it now.
-    Record saveRecord() const;
+    // The record as SAVE_FUN would write it now; with `only`, just that key of it (none when
+    // the level has no such key).
+    Record saveRecord(std::string_view only = {}) const;
     // Checks a record against this level's keys and table shapes; sets the fields only when it
     // passes. The first problem found, or nullopt when it was loaded.
     std::optional<std::string> loadRecord(const Record& r);

@@ -48,6 +48,18 @@ TEST_P(SaveTest, TheRecordHoldsTheLevelsKeySet) {
     EXPECT_EQ(r.at("OBJECTTAKE_ARR")[1], Value(List{"", 0}));
 }
 
+// A record of one key, as a state check asks for it, is that key of the whole record.
+TEST_P(SaveTest, OneKeyOfTheRecordIsThatKeyOfTheWholeRecord) {
+    LevelBase& l = enter();
+    l.HIT_ARR[2] = 1;
+    l.GAME_Arr = {3};
+    const Record whole = l.saveRecord();
+    for (const auto& [key, value] : whole) {
+        EXPECT_EQ(l.saveRecord(key), (Record{{key, value}})) << key;
+    }
+    EXPECT_TRUE(l.saveRecord("NO_SUCH_KEY").empty());
+}
+
 TEST_P(SaveTest, ResetEqualsAFreshObjectAndSaveThenLoadGivesTheSameFields) {
     LevelBase& l = enter();
     const Record fresh = l.saveRecord();

@@ -30,9 +30,11 @@ class FixtureGame final : public replay::Game, public platform::ScopeOwner {
         onNetwork();
     }
 
-    std::optional<replay::Record> levelRecord() const override {
-        return replay::Record{{"count", platform::Value(count_)},
-                              {"LIST", platform::Value(platform::Value::List{"", 5, 3})}};
+    std::optional<replay::Record> levelRecord(std::string_view only) const override {
+        replay::Record r{{"count", platform::Value(count_)},
+                         {"LIST", platform::Value(platform::Value::List{"", 5, 3})}};
+        if (!only.empty()) std::erase_if(r, [&](const auto& e) { return e.first != only; });
+        return r;
     }
     void quitSaving() override {
         save();
