@@ -550,10 +550,15 @@ Point Clip::pointer() const {
 Rect Clip::localBounds() const {
     if (!alive_) return Rect::empty();
     if (boundsValid_) return bounds_;
-    Rect r = Rect::empty();
-    for (const Shape& s : def_->shapes) {
-        if (s.span.contains(frame_)) r = r.united(s.bounds());
+    if (shapesBoundsFrame_ != frame_) {
+        Rect own = Rect::empty();
+        for (const Shape& s : def_->shapes) {
+            if (s.span.contains(frame_)) own = own.united(s.bounds());
+        }
+        shapesBounds_ = own;
+        shapesBoundsFrame_ = frame_;
     }
+    Rect r = shapesBounds_;
     if (text_) r = r.united(Rect::xywh(0, 0, text_->w, text_->h));
     for (const auto& c : children_) {
         if (c->visible_) r = r.united(c->localMatrix().mapRect(c->localBounds()));

@@ -295,6 +295,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
     bool listedMoved_ = false;
     mutable bool boundsValid_ = false;
     mutable Rect bounds_;
+    // The bounds of this clip's own shapes on the frame they were found for (0: none yet): a
+    // child that moves makes the bounds stale, but not these.
+    mutable int shapesBoundsFrame_ = 0;
+    mutable Rect shapesBounds_;
 };
 
 }  // namespace platform
