@@ -154,24 +154,52 @@ const Json* find(const Json& obj, std::string_view key) {
 
 // The members of an object under the keys a reader takes, found in one pass: an object is read
 // key by key, and looking for each key in turn would go over its members again every time.
+// A reader's keys, those of each length together: a member's key is compared with the few of
+// its length only. Made when the program is compiled.
+template <std::size_t N>
+struct KeySet {
+    static constexpr std::size_t kLongest = 15;
+    static constexpr std::size_t kPerLength = 4;
+
+    std::array<std::string_view, N> names;
+    std::array<std::array<std::uint8_t, kPerLength>, kLongest + 1> byLength{};
+    std::array<std::uint8_t, kLongest + 1> counts{};
+
+    constexpr explicit KeySet(const std::array<std::string_view, N>& keys) : names(keys) {
+        static_assert(N < 256);
+        for (std::size_t k = 0; k < N; ++k) {
+            const std::size_t length = keys[k].size();
+            // Not a constant, so the set does not compile: a longer key or a crowded length
+            // needs larger tables.
+            if (length > kLongest || counts[length] == kPerLength) throw "the key tables are too small";
+            byLength[length][counts[length]++] = static_cast<std::uint8_t>(k);
+        }
+    }
+
+    // The index of `key` among the names, or N.
+    std::size_t find(std::string_view key) const {
+        if (key.size() > kLongest) return N;
+        const auto& same = byLength[key.size()];
+        for (std::size_t i = 0; i < counts[key.size()]; ++i) {
+            if (sameText(names[same[i]], key)) return same[i];
+        }
+        return N;
+    }
+};
+
 template <std::size_t N>
 class Fields {
   public:
     static_assert(N <= 64);
 
-    Fields(const Json& obj, const std::array<std::string_view, N>& keys) {
+    Fields(const Json& obj, const KeySet<N>& keys) {
         for (const Json& item : obj.items()) {
-            const std::string_view key = item.key();
-            for (std::size_t k = 0; k < N; ++k) {
-                if (!sameText(keys[k], key)) continue;
-                // The JSON reader refuses a key given twice, so a key is found at most once.
-                if (!at_[k]) {
-                    at_[k] = &item;
-                    found_ |= std::uint64_t{1} << k;
-                    ++count_;
-                }
-                break;
-            }
+            const std::size_t k = keys.find(item.key());
+            // The JSON reader refuses a key given twice, so a key is found at most once.
+            if (k == N || at_[k]) continue;
+            at_[k] = &item;
+            found_ |= std::uint64_t{1} << k;
+            ++count_;
         }
     }
     const Json* operator[](std::size_t k) const { return at_[k]; }
@@ -311,11 +339,21 @@ std::string readShownText(const Json& v, const Path& at) {
     return std::string(s);
 }
 
+// The value of each byte as a hex digit, or -1.
+constexpr std::array<std::int8_t, 256> kHexDigits = [] {
+    std::array<std::int8_t, 256> digits{};
+    for (int c = 0; c < 256; ++c) {
+        digits[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(
+            c >= '0' && c <= '9'   ? c - '0'
+            : c >= 'a' && c <= 'f' ? c - 'a' + 10
+            : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                   : -1);
+    }
+    return digits;
+}();
+
 int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
+    return kHexDigits[static_cast<unsigned char>(c)];
 }
 
 Color readColor(const Json& v, const Path& at) {
@@ -410,6 +448,7 @@ enum ShapeKey : std::size_t {
 constexpr std::array<std::string_view, kShapeKeys> kShapeKeyNames = {
     "rect", "ellipse", "frame", "polygon", "caption", "frames", "fill", "stroke", "strokeWidth",
     "radius", "thickness", "box", "size", "color", "align", "bold"};
+constexpr KeySet kShapeKeySet(kShapeKeyNames);
 using ShapeFields = Fields<kShapeKeys>;
 
 // Each kind's reader is given the shape's value found under the kind's own key.
@@ -509,7 +548,7 @@ std::size_t shapeKindOf(const ShapeFields& f, const Path& at) {
 
 Shape readShape(const Json& v, const Path& at, int frames) {
     if (!v.is_object()) fail(at, "a shape must be an object {...}" + found(v));
-    const ShapeFields f(v, kShapeKeyNames);
+    const ShapeFields f(v, kShapeKeySet);
     const std::size_t k = shapeKindOf(f, at);
     const ShapeKind& kind = shapeKinds()[k];
     if (!f.onlyOf(v, kind.allowedKeys)) checkKeys(v, at, kind.allowed);
@@ -532,10 +571,9 @@ Shape readShape(const Json& v, const Path& at, int frames) {
 TextFieldDef readTextField(const Json& v, const Path& at) {
     if (!v.is_object()) fail(at, "a text field must be an object {...}" + found(v));
     enum : std::size_t { kW, kH, kSize, kColor, kAlign, kBold, kValue, kCount };
-    static constexpr std::array<std::string_view, kCount> kKeys = {
-        "w", "h", "size", "color", "align", "bold", "value"};
+    static constexpr KeySet<kCount> kKeys({"w", "h", "size", "color", "align", "bold", "value"});
     const Fields f(v, kKeys);
-    if (!f.onlyKnown(v)) checkKeys(v, at, kKeys);
+    if (!f.onlyKnown(v)) checkKeys(v, at, kKeys.names);
     TextFieldDef t;
     if (const Json* e = f[kW]) t.w = readAtLeastZero(*e, member(at, "w"));
     if (const Json* e = f[kH]) t.h = readAtLeastZero(*e, member(at, "h"));
@@ -569,10 +607,10 @@ std::map<std::string, Value> readProps(const Json& v, const Path& at) {
 Placement readPlacement(const Json& v, const Path& at, int frames) {
     if (!v.is_object()) fail(at, "a child must be an object {...}" + found(v));
     enum : std::size_t { kName, kClip, kText, kFrames, kX, kY, kRotation, kScale, kVisible, kProps, kCount };
-    static constexpr std::array<std::string_view, kCount> kKeys = {
-        "name", "clip", "text", "frames", "x", "y", "rotation", "scale", "visible", "props"};
+    static constexpr KeySet<kCount> kKeys(
+        {"name", "clip", "text", "frames", "x", "y", "rotation", "scale", "visible", "props"});
     const Fields f(v, kKeys);
-    if (!f.onlyKnown(v)) checkKeys(v, at, kKeys);
+    if (!f.onlyKnown(v)) checkKeys(v, at, kKeys.names);
     const Json* clip = f[kClip];
     const Json* text = f[kText];
     if (clip && text) fail(at, "has both \"clip\" and \"text\": a child shows one or the other");
@@ -592,7 +630,7 @@ Placement readPlacement(const Json& v, const Path& at, int frames) {
         {kY, &Placement::y, kMaxCoordinate},
         {kRotation, &Placement::rotation, kMaxRotation}};
     for (const auto& [key, field, limit] : kNumbers) {
-        if (const Json* e = f[key]) p.*field = readWithin(*e, member(at, kKeys[key]), limit);
+        if (const Json* e = f[key]) p.*field = readWithin(*e, member(at, kKeys.names[key]), limit);
     }
     if (const Json* e = f[kScale]) readScale(p, *e, member(at, "scale"));
     if (const Json* e = f[kVisible]) p.visible = readBool(*e, member(at, "visible"));
@@ -658,10 +696,9 @@ std::vector<FrameLabel> readLabels(const Json& v, int frames) {
 ClipDef readClip(std::string_view name, const Json& v) {
     if (!v.is_object()) fail(kTop, "a clip must be an object {...}" + found(v));
     enum : std::size_t { kFrames, kLabels, kAutoplay, kLoop, kShapes, kChildren, kCount };
-    static constexpr std::array<std::string_view, kCount> kKeys = {
-        "frames", "labels", "autoplay", "loop", "shapes", "children"};
+    static constexpr KeySet<kCount> kKeys({"frames", "labels", "autoplay", "loop", "shapes", "children"});
     const Fields f(v, kKeys);
-    if (!f.onlyKnown(v)) checkKeys(v, kTop, kKeys);
+    if (!f.onlyKnown(v)) checkKeys(v, kTop, kKeys.names);
     ClipDef def;
     def.name = name;
     // The frame count first: labels and spans are checked against it.
