@@ -8,6 +8,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -142,15 +143,24 @@ int replayMain(int argc, char** argv, const GameBuild& build) {
     if (int rc = parseArgs(argc, argv, args); rc != 0) return rc < 0 ? 0 : rc;
     const auto wallStart = std::chrono::steady_clock::now();
 
-    // Scripts are read and parsed before anything runs (standard input aside): on a thread of
-    // their own while the art is read. A fault in the art is still the one reported when both
-    // are at fault.
+    // Scripts are read and parsed before anything runs (standard input aside), and the data
+    // folder is made when none is given: on a thread of their own while the art is read. A
+    // fault in the art is still the one reported when both are at fault.
     struct Parsed {
         std::vector<Script> scripts;
         std::string fault;
+        std::optional<TempDataDir> dataDir;
     };
-    auto parsing = std::async(std::launch::async, [&paths = args.scripts] {
+    const bool ownDataDir = args.options.dataDir.empty();
+    auto parsing = std::async(std::launch::async, [&paths = args.scripts, ownDataDir] {
         Parsed out;
+        if (ownDataDir) {
+            out.dataDir.emplace();
+            if (out.dataDir->path().empty()) {
+                out.fault = "roomescape-replay: cannot make a temporary data folder";
+                return out;
+            }
+        }
         for (const std::string& path : paths) {
             if (path == "-") {
                 out.scripts.push_back({});
@@ -200,7 +210,8 @@ int replayMain(int argc, char** argv, const GameBuild& build) {
         if (!plan.ownDataDir) plan.dataFiles = slotFiles(args.options.dataDir);
     }
 
-    Session session(*art.library, args.options, build.factory);
+    Session session(*art.library, args.options, build.factory,
+                    parsed.dataDir ? parsed.dataDir->release() : std::string());
     Runner runner(session, std::cout);
     for (std::size_t i = 0; i < scripts.size(); ++i) {
         runner.beginScript();

@@ -7,19 +7,35 @@
 namespace replay {
 
 namespace {
-std::string makeTempDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "roomescape-replay-XXXXXX").string();
+
+std::string makeDataDir() {
+    std::error_code ec;
+    const auto tmp = std::filesystem::temp_directory_path(ec);
+    if (ec) return {};
+    std::string pattern = (tmp / "roomescape-replay-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return {};
     return pattern;
 }
+
+void removeDataDir(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
 }  // namespace
 
-Session::Session(const platform::Library& art, const Options& options, GameFactory factory)
+TempDataDir::TempDataDir() : path_(makeDataDir()) {}
+
+TempDataDir::~TempDataDir() {
+    if (!path_.empty()) removeDataDir(path_);
+}
+
+Session::Session(const platform::Library& art, const Options& options, GameFactory factory,
+                 std::string ownDataDir)
     : art_(art), options_(options), factory_(std::move(factory)), network_(options.networkUp) {
     dataDir_ = options.dataDir;
     if (dataDir_.empty()) {
-        dataDir_ = makeTempDir();
+        dataDir_ = ownDataDir.empty() ? makeDataDir() : std::move(ownDataDir);
         ownsDataDir_ = !dataDir_.empty();
     }
     start();
@@ -27,10 +43,7 @@ Session::Session(const platform::Library& art, const Options& options, GameFacto
 
 Session::~Session() {
     stop();
-    if (ownsDataDir_) {
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
-    }
+    if (ownsDataDir_) removeDataDir(dataDir_);
 }
 
 void Session::start() {

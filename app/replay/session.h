@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/replay/game.h"
 #include "platform/runtime/art.h"
@@ -26,9 +27,28 @@ struct Options {
     std::string screenshotsDir;
 };
 
+// A new temporary data folder, removed when this is dropped unless it is handed to a session,
+// which then removes it with itself.
+class TempDataDir {
+  public:
+    TempDataDir();  // path() is "" when no folder could be made
+    ~TempDataDir();
+    TempDataDir(TempDataDir&& other) noexcept : path_(std::exchange(other.path_, {})) {}
+    TempDataDir& operator=(TempDataDir&&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string release() { return std::exchange(path_, {}); }
+
+  private:
+    std::string path_;
+};
+
 class Session {
   public:
-    Session(const platform::Library& art, const Options& options, GameFactory factory);
+    // With no data folder in the options, the session uses `ownDataDir` if given, else makes
+    // one; either is removed with the session.
+    Session(const platform::Library& art, const Options& options, GameFactory factory,
+            std::string ownDataDir = {});
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
