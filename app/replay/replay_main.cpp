@@ -134,7 +134,7 @@ int replayMain(int argc, char** argv, const GameBuild& build) {
     // core they run on a pause: the buffers the art is read with, freed at the end of the
     // reading, held it up by most of a millisecond.
     constexpr int kHeapStep = 16 << 20;
-    constexpr int kLargeBlock = 64 << 20;
+    constexpr int kLargeBlock = 32 << 20;  // the most a block may be and still come from a heap
     mallopt(M_TOP_PAD, kHeapStep);
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     mallopt(M_TRIM_THRESHOLD, kLargeBlock);

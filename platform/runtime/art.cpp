@@ -1,6 +1,9 @@
 #include "platform/runtime/art.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <functional>
 
 namespace platform {
 
@@ -134,31 +137,67 @@ const FrameLabel* ClipDef::labelAt(int frame) const {
     return nullptr;
 }
 
+std::size_t Library::hashName(std::string_view name) {
+    return std::hash<std::string_view>{}(name);
+}
+
+template <class Name>
+std::size_t Library::slotOf(const Name& name, std::size_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        const Slot& s = slots_[at];
+        if (s.index == kEmpty || (s.hash == hash && clips_[s.index]->name == name)) return at;
+    }
+}
+
+std::size_t Library::indexOf(std::string_view name, std::size_t nameHash) const {
+    if (slots_.empty()) return clips_.size();
+    const Slot& s = slots_[slotOf(name, nameHash)];
+    return s.index == kEmpty ? clips_.size() : s.index;
+}
+
 const ClipDef* Library::find(std::string_view name) const {
-    auto it = byName_.find(name);
-    return it == byName_.end() ? nullptr : it->second;
+    const std::size_t at = indexOf(name, hashName(name));
+    return at == clips_.size() ? nullptr : clips_[at].get();
+}
+
+// Clip `index` under its name, which is not in the table yet (or is, and then this one hides
+// the other, as adding a name again did).
+void Library::insert(std::size_t index, std::size_t hash) {
+    makeRoomFor(clips_.size());
+    slots_[slotOf(clips_[index]->name, hash)] = {hash, index};
+}
+
+void Library::makeRoomFor(std::size_t clips) {
+    if (clips * 2 <= slots_.size()) return;
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(std::max<std::size_t>(16, std::bit_ceil(clips * 2)), Slot{});
+    for (const Slot& s : old) {
+        if (s.index != kEmpty) slots_[slotOf(clips_[s.index]->name, s.hash)] = s;
+    }
 }
 
 ClipDef& Library::add(ClipDef def) { return add(std::make_unique<ClipDef>(std::move(def))); }
 
 ClipDef& Library::add(std::unique_ptr<ClipDef> def) {
     clips_.push_back(std::move(def));
-    ClipDef& d = *clips_.back();
-    byName_[d.name] = &d;
-    return d;
+    insert(clips_.size() - 1, hashName(clips_.back()->name));
+    return *clips_.back();
 }
 
-const ClipDef* Library::addUnlessKnown(std::unique_ptr<ClipDef>& def) {
-    // Keyed by the def's own name, which stays where it is once the def is in the library.
-    const auto [at, added] = byName_.try_emplace(def->name, def.get());
-    if (!added) return at->second;
+const ClipDef* Library::addUnlessKnown(std::unique_ptr<ClipDef>& def, std::size_t nameHash) {
+    if (!slots_.empty()) {
+        const Slot& s = slots_[slotOf(def->name, nameHash)];
+        if (s.index != kEmpty) return clips_[s.index].get();
+    }
     clips_.push_back(std::move(def));
+    insert(clips_.size() - 1, nameHash);
     return nullptr;
 }
 
 void Library::reserve(std::size_t clips) {
     clips_.reserve(clips);
-    byName_.reserve(clips);
+    makeRoomFor(clips);
 }
 
 const ClipDef& Library::emptyDef() {

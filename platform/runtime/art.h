@@ -13,7 +13,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/runtime/geometry.h"
@@ -114,19 +113,37 @@ class Library {
     // The same for a def already on the heap (the loader builds them on its threads).
     ClipDef& add(std::unique_ptr<ClipDef> def);
     // The same for a def whose name may be taken: then it is not added, and the def already
-    // known by that name comes back; else nullptr.
-    const ClipDef* addUnlessKnown(std::unique_ptr<ClipDef>& def);
+    // known by that name comes back; else nullptr. `nameHash` is hashName(def->name), which the
+    // loader works out where it reads the file.
+    const ClipDef* addUnlessKnown(std::unique_ptr<ClipDef>& def, std::size_t nameHash);
     void reserve(std::size_t clips);
     void setRoot(const ClipDef* r) { root_ = r; }
+
+    static std::size_t hashName(std::string_view name);
+    // The place among clips() of the clip of that name (and hash), or clips().size().
+    std::size_t indexOf(std::string_view name, std::size_t nameHash) const;
 
     // The def every text field and every gone clip uses: one empty frame.
     static const ClipDef& emptyDef();
 
   private:
+    // The clips by name: an open table, at most half full, each slot a clip's place among
+    // clips_ with its name's hash. A name is compared only when the hashes agree, so adding a
+    // thousand symbols reads no name.
+    struct Slot {
+        std::size_t hash = 0;
+        std::size_t index = kEmpty;
+    };
+    static constexpr std::size_t kEmpty = static_cast<std::size_t>(-1);
+    // The slot of the name, or a free one. The name is read only where a hash agrees: given a
+    // def's own name, adding it reads nothing of the def.
+    template <class Name>
+    std::size_t slotOf(const Name& name, std::size_t hash) const;
+    void insert(std::size_t index, std::size_t hash);
+    void makeRoomFor(std::size_t clips);  // a table for that many clips at most half full
+
     std::vector<std::unique_ptr<ClipDef>> clips_;
-    // Keyed by the def's own name: each def stays where it is, its name unchanged, as long as the
-    // library, and a thousand symbols are not copied.
-    std::unordered_map<std::string_view, ClipDef*> byName_;
+    std::vector<Slot> slots_;  // a power of two in size, or empty
     const ClipDef* root_ = nullptr;
 };
 

@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <system_error>
@@ -56,6 +58,75 @@ using artclips::tooLargeError;
 // ---------------------------------------------------------------------------------------------
 // The library
 
+// A child that is a text field, in the lists of child clips.
+constexpr std::size_t kNoClip = std::numeric_limits<std::size_t>::max();
+// A child whose clip is defined in another file, until the library finds it.
+constexpr std::size_t kElsewhere = kNoClip - 1;
+
+// What the library is put together from, besides the clips: worked out on the thread that read
+// the file, while it is at hand there, so that the reader goes over a few lists rather than
+// over every clip and child again.
+struct FileIndex {
+    std::vector<std::size_t> nameHashes;  // beside the clips: Library::hashName of each name
+    std::vector<std::size_t> shapes;      // beside the clips: how many shapes each has
+    // Clip i's children are at firstChild[i] on: the clip each shows, as its place among the
+    // file's clips, or kNoClip, or kElsewhere.
+    std::vector<std::size_t> firstChild;
+    std::vector<std::size_t> childClip;
+    // The children of kElsewhere, in the order of the clips and of their children.
+    struct Elsewhere {
+        std::size_t clip;   // among the file's clips
+        std::size_t child;  // among its children
+        std::size_t hash;   // of the symbol
+        Placement* placement;
+    };
+    std::vector<Elsewhere> elsewhere;
+};
+
+struct ReadArt {
+    FileArt art;
+    FileIndex index;
+};
+
+// On the thread that read the file: children shown by a clip of the same file are linked (once
+// the library holds every name once, it would find the very same clip; a name defined twice is
+// refused before any of these is used), the others are listed for the library to find.
+FileIndex indexFile(FileArt& f) {
+    FileIndex x;
+    const std::size_t n = f.clips.size();
+    std::unordered_map<std::string_view, std::size_t> own;
+    own.reserve(n);
+    x.nameHashes.reserve(n);
+    x.shapes.reserve(n);
+    x.firstChild.reserve(n + 1);
+    for (std::size_t i = 0; i < n; ++i) {
+        own.try_emplace(f.clips[i]->name, i);
+        x.nameHashes.push_back(Library::hashName(f.clips[i]->name));
+        x.shapes.push_back(f.clips[i]->shapes.size());
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        x.firstChild.push_back(x.childClip.size());
+        std::vector<Placement>& children = f.clips[i]->children;
+        for (std::size_t k = 0; k < children.size(); ++k) {
+            Placement& p = children[k];
+            if (p.symbol.empty()) {
+                x.childClip.push_back(kNoClip);
+                continue;
+            }
+            const auto at = own.find(p.symbol);
+            if (at != own.end()) {
+                p.def = f.clips[at->second].get();
+                x.childClip.push_back(at->second);
+            } else {
+                x.childClip.push_back(kElsewhere);
+                x.elsewhere.push_back({i, k, Library::hashName(p.symbol), &p});
+            }
+        }
+    }
+    x.firstChild.push_back(x.childClip.size());
+    return x;
+}
+
 // Where a symbol was defined, for messages that come after all files are read.
 struct Origin {
     const std::string* file = nullptr;  // the name kept by the file's FileArt
@@ -66,29 +137,48 @@ struct Assembly {
     std::unique_ptr<Library> library = std::make_unique<Library>();
     std::vector<ClipDef*> defs;   // in the library's order
     std::vector<Origin> origins;  // beside defs
+    std::vector<std::size_t> fileStart;  // each file's first clip among defs
+    // As in FileIndex, for the whole library: places among defs.
+    std::vector<std::size_t> shapes;
+    std::vector<std::size_t> firstChild;
+    std::vector<std::size_t> childClip;
 };
 
-void addClips(std::vector<FileArt>& files, Assembly& a) {
-    std::size_t count = 0;
-    for (const FileArt& f : files) count += f.clips.size();
+void addClips(std::vector<ReadArt>& files, Assembly& a) {
+    std::size_t count = 0, children = 0;
+    for (const ReadArt& f : files) {
+        count += f.art.clips.size();
+        children += f.index.childClip.size();
+    }
     a.library->reserve(count);
     a.defs.reserve(count);
     a.origins.reserve(count);
-    for (FileArt& f : files) {
-        for (std::size_t i = 0; i < f.clips.size(); ++i) {
-            ClipDef& def = *f.clips[i];
-            const int line = f.clipLines[i];
-            if (const ClipDef* known = a.library->addUnlessKnown(f.clips[i])) {
+    a.shapes.reserve(count);
+    a.firstChild.reserve(count + 1);
+    a.childClip.reserve(children);
+    for (ReadArt& f : files) {
+        const std::size_t start = a.defs.size();
+        a.fileStart.push_back(start);
+        for (std::size_t i = 0; i < f.art.clips.size(); ++i) {
+            ClipDef& def = *f.art.clips[i];
+            const int line = f.art.clipLines[i];
+            if (const ClipDef* known = a.library->addUnlessKnown(f.art.clips[i], f.index.nameHashes[i])) {
                 const auto at = std::find(a.defs.begin(), a.defs.end(), known) - a.defs.begin();
                 const Origin& first = a.origins[static_cast<std::size_t>(at)];
-                throw ArtError{f.file, line, def.name, "",
+                throw ArtError{f.art.file, line, def.name, "",
                                "is defined again: it is already defined in " + *first.file + ":" +
                                    std::to_string(first.line)};
             }
-            a.origins.push_back({&f.file, line});
+            a.origins.push_back({&f.art.file, line});
             a.defs.push_back(&def);
+            a.shapes.push_back(f.index.shapes[i]);
+            a.firstChild.push_back(a.childClip.size() + f.index.firstChild[i]);
+        }
+        for (const std::size_t c : f.index.childClip) {
+            a.childClip.push_back(c == kNoClip || c == kElsewhere ? c : start + c);
         }
     }
+    a.firstChild.push_back(a.childClip.size());
 }
 
 std::vector<std::string> symbols(const Library& lib) {
@@ -97,9 +187,10 @@ std::vector<std::string> symbols(const Library& lib) {
     return names;
 }
 
-void setRoot(const std::vector<FileArt>& files, Assembly& a) {
+void setRoot(const std::vector<ReadArt>& files, Assembly& a) {
     const FileArt* owner = nullptr;
-    for (const FileArt& f : files) {
+    for (const ReadArt& r : files) {
+        const FileArt& f = r.art;
         if (!f.root) continue;
         if (owner) {
             throw ArtError{
@@ -121,41 +212,26 @@ void setRoot(const std::vector<FileArt>& files, Assembly& a) {
     a.library->setRoot(root);
 }
 
-// On the thread that read the file: children shown by a clip of the same file. Once the library
-// holds every name once, the library would find the very same clip, so the main thread has only
-// the children of other files left to look up; a name defined twice is refused before any of
-// these is used.
-void resolveWithinFile(FileArt& f) {
-    std::unordered_map<std::string_view, const ClipDef*> own;
-    own.reserve(f.clips.size());
-    for (const auto& def : f.clips) own.try_emplace(def->name, def.get());
-    for (const auto& def : f.clips) {
-        for (Placement& p : def->children) {
-            if (p.symbol.empty()) continue;
-            const auto at = own.find(p.symbol);
-            if (at != own.end()) p.def = at->second;
+// The children of clips of other files, in library order: the first unknown is the one
+// reported.
+void resolveChildren(const std::vector<ReadArt>& files, Assembly& a) {
+    const std::size_t none = a.defs.size();
+    for (std::size_t f = 0; f < files.size(); ++f) {
+        for (const FileIndex::Elsewhere& e : files[f].index.elsewhere) {
+            Placement& p = *e.placement;
+            const std::size_t target = a.library->indexOf(p.symbol, e.hash);
+            const std::size_t clip = a.fileStart[f] + e.clip;
+            if (target == none) {
+                throw ArtError{*a.origins[clip].file, a.origins[clip].line, a.defs[clip]->name,
+                               member(element("children", e.child), "clip"),
+                               "unknown clip " + inQuotes(p.symbol) +
+                                   didYouMean(p.symbol, symbols(*a.library))};
+            }
+            p.def = a.defs[target];
+            a.childClip[a.firstChild[clip] + e.child] = target;
         }
     }
 }
-
-void resolveChildren(Assembly& a) {
-    for (std::size_t i = 0; i < a.defs.size(); ++i) {
-        std::vector<Placement>& children = a.defs[i]->children;
-        for (std::size_t k = 0; k < children.size(); ++k) {
-            Placement& p = children[k];
-            if (p.symbol.empty() || p.def) continue;
-            p.def = a.library->find(p.symbol);
-            if (p.def) continue;
-            throw ArtError{
-                *a.origins[i].file, a.origins[i].line, a.defs[i]->name,
-                member(element("children", k), "clip"),
-                "unknown clip " + inQuotes(p.symbol) + didYouMean(p.symbol, symbols(*a.library))};
-        }
-    }
-}
-
-// A child that is a text field, in the lists of child indices.
-constexpr std::size_t kNoClip = std::numeric_limits<std::size_t>::max();
 
 // What a clip brings on stage, found once all its children are known.
 struct Reach {
@@ -164,12 +240,10 @@ struct Reach {
 };
 
 // Checks the finished clip against the bounds, given what each of its children brings.
-Reach reachOf(const Assembly& a, std::size_t clip, const std::size_t* childAt,
-              const std::vector<Reach>& reaches) {
-    const ClipDef& def = *a.defs[clip];
+Reach reachOf(const Assembly& a, std::size_t clip, const std::vector<Reach>& reaches) {
     const auto refuse = [&](std::string field, std::string message) {
-        throw ArtError{*a.origins[clip].file, a.origins[clip].line, def.name, std::move(field),
-                       std::move(message)};
+        throw ArtError{*a.origins[clip].file, a.origins[clip].line, a.defs[clip]->name,
+                       std::move(field), std::move(message)};
     };
     const auto tooMany = [] {
         return "brings more than " + std::to_string(kMaxParts) +
@@ -177,10 +251,11 @@ Reach reachOf(const Assembly& a, std::size_t clip, const std::size_t* childAt,
                "children counted)";
     };
     Reach r;
-    r.parts += static_cast<std::int64_t>(def.shapes.size());
+    r.parts += static_cast<std::int64_t>(a.shapes[clip]);
     if (r.parts > kMaxParts) refuse("shapes", tooMany());
-    for (std::size_t k = 0; k < def.children.size(); ++k) {
-        const std::size_t child = childAt[k];
+    const std::size_t first = a.firstChild[clip], count = a.firstChild[clip + 1] - first;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t child = a.childClip[first + k];
         const Reach c = child == kNoClip ? Reach{} : reaches[child];
         // Both stay within their bounds below, so neither sum can overflow.
         r.parts += c.parts;
@@ -197,48 +272,32 @@ Reach reachOf(const Assembly& a, std::size_t clip, const std::size_t* childAt,
 
 // A clip that contains itself, directly or through others, would be created without end; one
 // nested too deep or bringing too much on stage, at a cost without bound. The walk keeps its own
-// stack, whatever the art.
+// stack, whatever the art, and goes over the lists of the assembly only.
 void checkClipTree(const Assembly& a) {
-    std::unordered_map<const ClipDef*, std::size_t> indexOf;
-    indexOf.reserve(a.defs.size());
-    for (std::size_t i = 0; i < a.defs.size(); ++i) indexOf[a.defs[i]] = i;
-    // Each child's clip looked up once, for the walk and for the bounds alike: clip i's children
-    // are at firstChild[i] on.
-    std::vector<std::size_t> firstChild(a.defs.size() + 1, 0);
-    for (std::size_t i = 0; i < a.defs.size(); ++i) {
-        firstChild[i + 1] = firstChild[i] + a.defs[i]->children.size();
-    }
-    std::vector<std::size_t> childAt(firstChild.back(), kNoClip);
-    for (std::size_t i = 0; i < a.defs.size(); ++i) {
-        const std::vector<Placement>& children = a.defs[i]->children;
-        for (std::size_t k = 0; k < children.size(); ++k) {
-            const auto target = indexOf.find(children[k].def);
-            if (target != indexOf.end()) childAt[firstChild[i] + k] = target->second;
-        }
-    }
     enum class Mark { New, Open, Done };
-    std::vector<Mark> marks(a.defs.size(), Mark::New);
-    std::vector<Reach> reaches(a.defs.size());
+    const std::size_t n = a.defs.size();
+    std::vector<Mark> marks(n, Mark::New);
+    std::vector<Reach> reaches(n);
     struct Visit {
         std::size_t clip;
         std::size_t child;  // the next child to look into
     };
-    for (std::size_t start = 0; start < a.defs.size(); ++start) {
+    std::vector<Visit> stack;
+    for (std::size_t start = 0; start < n; ++start) {
         if (marks[start] != Mark::New) continue;
-        std::vector<Visit> stack{{start, 0}};
+        stack.assign(1, {start, 0});
         marks[start] = Mark::Open;
         while (!stack.empty()) {
             const Visit at = stack.back();
-            const std::vector<Placement>& children = a.defs[at.clip]->children;
-            if (at.child == children.size()) {
-                reaches[at.clip] =
-                    reachOf(a, at.clip, childAt.data() + firstChild[at.clip], reaches);
+            const std::size_t first = a.firstChild[at.clip];
+            if (at.child == a.firstChild[at.clip + 1] - first) {
+                reaches[at.clip] = reachOf(a, at.clip, reaches);
                 marks[at.clip] = Mark::Done;
                 stack.pop_back();
                 continue;
             }
             ++stack.back().child;
-            const std::size_t target = childAt[firstChild[at.clip] + at.child];
+            const std::size_t target = a.childClip[first + at.child];
             if (target == kNoClip || marks[target] == Mark::Done) continue;
             if (marks[target] == Mark::New) {
                 marks[target] = Mark::Open;
@@ -267,35 +326,51 @@ struct Source {
     std::uintmax_t bytes = 0;  // about how large it is, to start on the large ones first
 };
 
-// The threads that help read the files. A thread takes a while to end once its work is done, so
-// the reader waits for the work only, and the threads are joined once the library is put
-// together.
+// The threads that help read the files, and what they share with the reader. A thread takes a
+// while to end once its work is done (its stack given back pauses every core the program runs
+// on), so the reader waits for the work only and no one waits for a thread to end: each holds
+// this state, and the last one to let go of it frees it.
 struct Helpers {
-    std::vector<std::thread> threads;
+    std::function<void()> work;  // set before any thread starts; each calls it once
+    std::size_t started = 0;     // set before the reader works, never changed after
+    std::atomic<std::size_t> done{0};
     std::mutex mutex;
     std::condition_variable finished;
-    std::atomic<std::size_t> done{0};  // the threads whose work is done
+
+    // Starts up to `wanted` threads; fewer when no more can be had.
+    static void start(const std::shared_ptr<Helpers>& h, std::size_t wanted) {
+        for (std::size_t i = 0; i < wanted; ++i) {
+            try {
+                std::thread([h] {
+                    h->work();
+                    {
+                        const std::lock_guard<std::mutex> lock(h->mutex);
+                        h->done.fetch_add(1, std::memory_order_release);
+                    }
+                    h->finished.notify_one();
+                }).detach();
+            } catch (const std::system_error&) {
+                break;  // no more threads to be had: the ones there are do the rest
+            }
+            ++h->started;
+        }
+    }
+
+    bool allDone() const { return done.load(std::memory_order_acquire) == started; }
 
     // The helpers end their work at about the time the reader ends its own, so it looks for
     // that a while before it sleeps: waking a sleeping thread took up to most of a millisecond.
     void awaitWork() {
         constexpr auto kLookFor = std::chrono::milliseconds(3);
         const auto until = std::chrono::steady_clock::now() + kLookFor;
-        while (done.load(std::memory_order_acquire) != threads.size()) {
+        while (!allDone()) {
             if (std::chrono::steady_clock::now() > until) {
                 std::unique_lock<std::mutex> lock(mutex);
-                finished.wait(lock, [&] { return done.load() == threads.size(); });
+                finished.wait(lock, [&] { return allDone(); });
                 return;
             }
             std::this_thread::yield();
         }
-    }
-
-    Helpers() = default;
-    Helpers(const Helpers&) = delete;
-    Helpers& operator=(const Helpers&) = delete;
-    ~Helpers() {
-        for (std::thread& t : threads) t.join();
     }
 };
 
@@ -303,9 +378,9 @@ struct Helpers {
 // level is still checked before anything plays, and starting does not take longer for each level
 // added. The fault reported is the one the files would give read one after another: a file that
 // cannot be read first, then the first fault in file order.
-std::vector<FileArt> readFiles(const std::vector<Source>& sources, Helpers& helping) {
+std::vector<ReadArt> readFiles(const std::vector<Source>& sources) {
     const std::size_t n = sources.size();
-    std::vector<std::optional<FileArt>> read(n);
+    std::vector<std::optional<ReadArt>> read(n);
     std::vector<std::exception_ptr> unread(n), faults(n);
     // The largest first, so that no large file is left to start last.
     std::vector<std::size_t> order(n);
@@ -330,8 +405,9 @@ std::vector<FileArt> readFiles(const std::vector<Source>& sources, Helpers& help
                 }
             }
             try {
-                read[i] = readFile(sources[i].name, view, doc);
-                resolveWithinFile(*read[i]);
+                FileArt art = readFile(sources[i].name, view, doc);
+                FileIndex index = indexFile(art);
+                read[i] = ReadArt{std::move(art), std::move(index)};
             } catch (...) {
                 faults[i] = std::current_exception();
             }
@@ -346,35 +422,23 @@ std::vector<FileArt> readFiles(const std::vector<Source>& sources, Helpers& help
     const std::size_t helpers = std::min<std::size_t>(
         {n > 0 ? n - 1 : 0, bytes / kBytesPerHelper, kMostHelpers,
          std::max(1u, std::thread::hardware_concurrency()) - 1});
-    // Past its work a helper touches nothing of this call's: only `helping`, which outlives it.
-    const auto help = [&work, &helping] {
-        work();
-        {
-            const std::lock_guard<std::mutex> lock(helping.mutex);
-            helping.done.fetch_add(1, std::memory_order_release);
-        }
-        helping.finished.notify_one();
-    };
+    // Past its work a helper touches nothing of this call's, only what it shares with the
+    // others.
+    auto helping = std::make_shared<Helpers>();
+    helping->work = work;
     {
         // However this block is left, the helpers' work is done before what they use is gone.
         struct AwaitWork {
             Helpers& helping;
             ~AwaitWork() { helping.awaitWork(); }
-        } await{helping};
-        helping.threads.reserve(helpers);
-        for (std::size_t i = 0; i < helpers; ++i) {
-            try {
-                helping.threads.emplace_back(help);
-            } catch (const std::system_error&) {
-                break;  // no more threads to be had: the ones there are do the rest
-            }
-        }
+        } await{*helping};
+        Helpers::start(helping, helpers);
         work();
     }
     for (const std::exception_ptr& e : unread) {
         if (e) std::rethrow_exception(e);
     }
-    std::vector<FileArt> files;
+    std::vector<ReadArt> files;
     files.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         if (faults[i]) std::rethrow_exception(faults[i]);
@@ -384,12 +448,11 @@ std::vector<FileArt> readFiles(const std::vector<Source>& sources, Helpers& help
 }
 
 std::unique_ptr<Library> assemble(const std::vector<Source>& sources) {
-    Helpers helping;  // joined last, once all else is done
-    std::vector<FileArt> files = readFiles(sources, helping);
+    std::vector<ReadArt> files = readFiles(sources);
     Assembly a;
     addClips(files, a);
     setRoot(files, a);
-    resolveChildren(a);
+    resolveChildren(files, a);
     checkClipTree(a);
     return std::move(a.library);
 }

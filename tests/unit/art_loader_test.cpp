@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 #include <utility>
@@ -807,6 +808,46 @@ TEST_F(ArtLoaderTest, ArtAtTheBoundsLoads) {
     EXPECT_EQ(last->shapes[2].points.size(), 10000u);
     EXPECT_EQ(load.library->find("C0")->children[0].scaleY, -1000);
     expectOneAnswer(load);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Library, FindsEveryClipByNameAsItGrowsAndALaterAddHidesTheEarlier) {
+    Library lib;
+    constexpr int kClips = 1000;  // the table grows many times on the way
+    for (int i = 0; i < kClips; ++i) {
+        ClipDef def;
+        def.name = "Clip" + std::to_string(i);
+        lib.add(std::move(def));
+    }
+    for (int i = 0; i < kClips; ++i) {
+        const std::string name = "Clip" + std::to_string(i);
+        ASSERT_NE(lib.find(name), nullptr) << name;
+        EXPECT_EQ(lib.find(name)->name, name);
+        EXPECT_EQ(lib.indexOf(name, Library::hashName(name)), static_cast<std::size_t>(i));
+    }
+    EXPECT_EQ(lib.find("Clip"), nullptr);
+    EXPECT_EQ(lib.find(""), nullptr);
+    EXPECT_EQ(lib.indexOf("Clip1000", Library::hashName("Clip1000")), lib.clips().size());
+
+    ClipDef again;
+    again.name = "Clip7";
+    again.frames = 3;
+    lib.add(std::move(again));
+    EXPECT_EQ(lib.find("Clip7")->frames, 3);
+
+    auto taken = std::make_unique<ClipDef>();
+    taken->name = "Clip9";
+    EXPECT_EQ(lib.addUnlessKnown(taken, Library::hashName("Clip9")), lib.find("Clip9"));
+    ASSERT_NE(taken, nullptr);  // not taken by the library
+    auto fresh = std::make_unique<ClipDef>();
+    fresh->name = "Fresh";
+    EXPECT_EQ(lib.addUnlessKnown(fresh, Library::hashName("Fresh")), nullptr);
+    EXPECT_EQ(fresh, nullptr);
+    ASSERT_NE(lib.find("Fresh"), nullptr);
+    EXPECT_EQ(lib.find("Fresh")->name, "Fresh");
 }
 
 }  // namespace
