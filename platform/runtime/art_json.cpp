@@ -718,6 +718,9 @@ class Reader {
 };
 
 void read(const std::string& file, std::string_view text, JsonDocument& doc) {
+    // Art has a value for every seven bytes or so: room for one per four, so that the values
+    // are not copied as they grow. Room asked for and not used costs no memory.
+    doc.values.reserve(text.size() / 4);
     Reader(file, text, doc).read();
 }
 
