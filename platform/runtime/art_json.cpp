@@ -28,10 +28,10 @@ void appendExponent(std::string& out, int e) {
 }  // namespace
 
 std::string Json::dump() const {
-    if (type_ == Type::Integer) return std::to_string(number_.i);
-    if (type_ == Type::Unsigned) return std::to_string(number_.u);
+    if (type_ == Type::Integer) return std::to_string(value_.i);
+    if (type_ == Type::Unsigned) return std::to_string(value_.u);
     if (type_ != Type::Real) return type_name();
-    const double v = number_.d;
+    const double v = value_.d;
     if (v == 0) return std::signbit(v) ? "-0.0" : "0.0";
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, std::abs(v), std::chars_format::scientific);
@@ -118,7 +118,7 @@ class Reader {
 
     void link(Json& v) {
         if (v.type_ == Json::Type::Array || v.type_ == Json::Type::Object) {
-            v.at_.items = doc_.values.data() + v.number_.first;
+            v.value_.items = doc_.values.data() + v.value_.first;
         }
     }
 
@@ -492,7 +492,7 @@ class Reader {
     // Moves the items gathered since `start` to their place among the document's values.
     void close(Json& v, std::size_t start, Json::Type type) {
         v.type_ = type;
-        v.number_.first = static_cast<std::uint32_t>(doc_.values.size());
+        v.value_.first = static_cast<std::uint32_t>(doc_.values.size());
         v.size_ = static_cast<std::uint32_t>(scratch_.size() - start);
         doc_.values.insert(doc_.values.end(), scratch_.begin() + static_cast<std::ptrdiff_t>(start),
                            scratch_.end());
@@ -592,7 +592,7 @@ class Reader {
         pos_ = take(context).at + 1;
         if (first == 'n') return;
         v.type_ = Json::Type::Boolean;
-        v.number_.b = first == 't';
+        v.value_.b = first == 't';
     }
 
     static void appendUtf8(std::string& out, unsigned code) {
@@ -660,21 +660,21 @@ class Reader {
         if (t.whole) {
             // Past 64 bits a whole number is read as a fraction would be.
             if (*first == '-') {
-                if (std::from_chars(first, last, v.number_.i).ec == std::errc{}) {
+                if (std::from_chars(first, last, v.value_.i).ec == std::errc{}) {
                     v.type_ = Json::Type::Integer;
                     return;
                 }
-            } else if (std::from_chars(first, last, v.number_.u).ec == std::errc{}) {
+            } else if (std::from_chars(first, last, v.value_.u).ec == std::errc{}) {
                 v.type_ = Json::Type::Unsigned;
                 return;
             }
         }
         v.type_ = Json::Type::Real;
-        if (std::from_chars(first, last, v.number_.d).ec == std::errc{}) return;
+        if (std::from_chars(first, last, v.value_.d).ec == std::errc{}) return;
         // Out of a double's range: too small is near enough 0, too large is refused.
         const std::string copy(first, last);
-        v.number_.d = std::strtod(copy.c_str(), nullptr);
-        if (!std::isfinite(v.number_.d)) {
+        v.value_.d = std::strtod(copy.c_str(), nullptr);
+        if (!std::isfinite(v.value_.d)) {
             throw ArtError{file_, line_, "", "", "not valid JSON: a number too large"};
         }
     }
@@ -699,10 +699,10 @@ class Reader {
         if (p != end && (*p == '.' || *p == 'e' || *p == 'E')) return false;
         if (negative) {
             v.type_ = Json::Type::Integer;
-            v.number_.i = -static_cast<std::int64_t>(n);
+            v.value_.i = -static_cast<std::int64_t>(n);
         } else {
             v.type_ = Json::Type::Unsigned;
-            v.number_.u = n;
+            v.value_.u = n;
         }
         pos_ = static_cast<std::size_t>(p - text_.data());
         return true;

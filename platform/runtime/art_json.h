@@ -43,29 +43,29 @@ class Json {
     bool is_array() const { return type_ == Type::Array; }
     bool is_object() const { return type_ == Type::Object; }
 
-    bool boolean() const { return number_.b; }
+    bool boolean() const { return value_.b; }
     std::int64_t integer() const {
-        return type_ == Type::Unsigned ? static_cast<std::int64_t>(number_.u) : number_.i;
+        return type_ == Type::Unsigned ? static_cast<std::int64_t>(value_.u) : value_.i;
     }
     std::uint64_t whole() const {
-        return type_ == Type::Integer ? static_cast<std::uint64_t>(number_.i) : number_.u;
+        return type_ == Type::Integer ? static_cast<std::uint64_t>(value_.i) : value_.u;
     }
     double real() const {
         switch (type_) {
             case Type::Integer:
-                return static_cast<double>(number_.i);
+                return static_cast<double>(value_.i);
             case Type::Unsigned:
-                return static_cast<double>(number_.u);
+                return static_cast<double>(value_.u);
             default:
-                return number_.d;
+                return value_.d;
         }
     }
-    std::string_view text() const { return {at_.chars, size_}; }
+    std::string_view text() const { return {value_.chars, size_}; }
 
     // The elements of a list or the members of an object, in file order.
     std::size_t size() const { return size_; }
-    const Json& operator[](std::size_t i) const { return at_.items[i]; }
-    std::span<const Json> items() const { return {at_.items, size_}; }
+    const Json& operator[](std::size_t i) const { return value_.items[i]; }
+    std::span<const Json> items() const { return {value_.items, size_}; }
     // For a member of an object: its key and the line the key is on.
     std::string_view key() const { return {key_, keySize_}; }
     int keyLine() const { return keyLine_; }
@@ -94,7 +94,7 @@ class Json {
     friend class Reader;
 
     void setText(std::string_view s) {
-        at_.chars = s.data();
+        value_.chars = s.data();
         size_ = static_cast<std::uint32_t>(s.size());
     }
     void setKey(std::string_view k) {
@@ -102,24 +102,24 @@ class Json {
         keySize_ = static_cast<std::uint32_t>(k.size());
     }
 
-    // Kept small: a file has a value for every few bytes of it.
+    // Kept small: a file has a value for every few bytes of it, and they are most of the memory
+    // a file is read with.
     union {
         const char* chars;  // a text's
         const Json* items;  // a list's or an object's, once they are all read
-    } at_{nullptr};
-    const char* key_ = nullptr;
-    union {
+        std::uint32_t first;  // where a container's items start among the values, while reading
         bool b;
         std::int64_t i;
         std::uint64_t u;
         double d;
-        std::uint32_t first;  // where a container's items start among the values, while reading
-    } number_{};
+    } value_{nullptr};
+    const char* key_ = nullptr;
     std::uint32_t size_ = 0;  // a text's bytes, or a container's items
     std::uint32_t keySize_ = 0;
     std::int32_t keyLine_ = 0;
     Type type_ = Type::Null;
 };
+static_assert(sizeof(Json) <= 32);
 
 // One step of the way from a file's top to a value: a key, or an index into a list.
 struct PathStep {
