@@ -240,9 +240,15 @@ std::shared_ptr<Clip> Stage::walkHit(Point p, bool ignoringLock) const {
         std::shared_ptr<Clip> visit(const std::shared_ptr<Clip>& c, Point parentSpace) const {
             if (!c->visible_) return nullptr;
             if (!c->tapsEnabled_ && !(ignoringLock && c.get() == root)) return nullptr;
-            const Matrix m = c->localMatrix();
-            if (!m.invertible()) return nullptr;
-            const Point local = m.inverted().apply(parentSpace);
+            // Most clips are only moved: the point comes into them without a matrix to invert.
+            Point local;
+            if (c->rotation_ == 0 && c->scaleX_ == 1 && c->scaleY_ == 1) {
+                local = {parentSpace.x - c->x_, parentSpace.y - c->y_};
+            } else {
+                const Matrix m = c->localMatrix();
+                if (!m.invertible()) return nullptr;
+                local = m.inverted().apply(parentSpace);
+            }
             if (!c->localBounds().contains(local)) return nullptr;
             for (auto it = c->children_.rbegin(); it != c->children_.rend(); ++it) {
                 if (auto h = visit(*it, local)) return h;
