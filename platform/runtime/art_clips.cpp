@@ -741,26 +741,28 @@ int topLine(const Json& doc, std::string_view key) {
     return e ? e->keyLine() : 0;
 }
 
+// One member of "clips".
+void addClip(const Json& item, FileArt& art) {
+    const std::string_view name = item.key();
+    const int line = item.keyLine();
+    if (name.empty()) throw ArtError{art.file, line, "", "clips", "a clip needs a symbol"};
+    try {
+        auto def = std::make_unique<ClipDef>(readClip(name, item));
+        def->file = art.file;
+        art.clips.push_back(std::move(def));
+        art.clipLines.push_back(line);
+    } catch (const Fault& f) {
+        throw ArtError{art.file, line, std::string(name), f.field, f.message};
+    }
+}
+
+// The members of "clips" still in the document: none when the reader handed them over.
 void readClips(const Json& clips, int clipsLine, FileArt& art) {
     if (!clips.is_object()) {
         throw ArtError{art.file, clipsLine, "", "clips",
                        "must be an object of clip symbols and clips" + found(clips)};
     }
-    art.clips.reserve(clips.size());
-    art.clipLines.reserve(clips.size());
-    for (const Json& item : clips.items()) {
-        const std::string_view name = item.key();
-        const int line = item.keyLine();
-        if (name.empty()) throw ArtError{art.file, line, "", "clips", "a clip needs a symbol"};
-        try {
-            auto def = std::make_unique<ClipDef>(readClip(name, item));
-            def->file = art.file;
-            art.clips.push_back(std::move(def));
-            art.clipLines.push_back(line);
-        } catch (const Fault& f) {
-            throw ArtError{art.file, line, std::string(name), f.field, f.message};
-        }
-    }
+    for (const Json& item : clips.items()) addClip(item, art);
 }
 
 void readTop(const Json& doc, FileArt& art) {
@@ -819,9 +821,26 @@ FileArt readFile(const std::string& file, std::string_view text, artjson::JsonDo
     FileArt art;
     art.file = file;
     doc.clear();
+    // Each clip is read as soon as the JSON reader has it, while its values are at hand, and
+    // they are let go. The first fault among the clips waits for its turn: a fault of the text,
+    // a key given twice or a fault of the file's top comes first, as if the clips were read after.
+    std::optional<ArtError> clipFault;
+    doc.onClip = [&](const Json& member) {
+        if (clipFault || doc.duplicate) return;
+        try {
+            addClip(member, art);
+        } catch (const ArtError& e) {
+            clipFault = e;
+        }
+    };
+    struct Unhook {
+        artjson::JsonDocument& doc;
+        ~Unhook() { doc.onClip = nullptr; }
+    } unhook{doc};
     artjson::read(file, text, doc);
     if (doc.duplicate) throw duplicateKeyError(file, *doc.duplicate);
     readTop(doc.top, art);
+    if (clipFault) throw *clipFault;
     return art;
 }
 

@@ -114,6 +114,7 @@ class Reader {
         int keyLine = 0;
         // An object's keys, once it has many.
         std::unique_ptr<std::unordered_set<std::string_view>> keys;
+        bool handedOver = false;  // "clips", whose members go to doc_.onClip
     };
 
     void link(Json& v) {
@@ -522,6 +523,9 @@ class Reader {
 
     void readObject(Json& v) {
         open(true);
+        if (doc_.onClip && levels_.size() == 2 && levels_[0].object && levels_[0].key == "clips") {
+            levels_.back().handedOver = true;
+        }
         const std::size_t start = scratch_.size();
         if (pos_ < text_.size() && text_[pos_] == '}') return close(v, start, Json::Type::Object);
         for (;;) {
@@ -537,10 +541,12 @@ class Reader {
             if (pos_ >= text_.size() || text_[pos_] != ':') unexpected("object separator", "':'");
             ++pos_;
             skipSpace();
+            const std::size_t valuesBefore = doc_.values.size();
             Json item = readValue("value");
             item.setKey(key);
             item.keyLine_ = keyLine;
             scratch_.push_back(item);
+            if (levels_.back().handedOver) handOver(valuesBefore);
             skipSpace();
             if (pos_ < text_.size() && text_[pos_] == ',') {
                 ++pos_;
@@ -552,13 +558,24 @@ class Reader {
         }
     }
 
+    // The member just read, whose values are those from `valuesBefore` on, to doc_.onClip; then
+    // it is dropped.
+    void handOver(std::size_t valuesBefore) {
+        for (std::size_t i = valuesBefore; i < doc_.values.size(); ++i) link(doc_.values[i]);
+        link(scratch_.back());
+        doc_.onClip(scratch_.back());
+        doc_.values.resize(valuesBefore);
+        scratch_.pop_back();
+    }
+
     // Notes the first key given twice in one object; the rest of the text is still read, so that
     // a syntax error anywhere is reported first.
     void checkKey(std::size_t start, std::string_view key) {
         Level& level = levels_.back();
         constexpr std::size_t kFewKeys = 16;
         bool again = false;
-        if (level.count < kFewKeys) {
+        // The members handed over are not among the items: their keys are kept aside at once.
+        if (level.count < kFewKeys && !level.handedOver) {
             for (std::size_t i = start; i < scratch_.size(); ++i) {
                 if (sameText(scratch_[i].key(), key)) again = true;
             }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -145,6 +146,11 @@ struct JsonDocument {
     std::deque<std::string> decoded;  // texts that had escapes; the others point into the text
     Json top;
     std::optional<Duplicate> duplicate;  // the first key given twice, if any
+    // When set, each member of the top object's "clips" object is handed to it as soon as it is
+    // read, whole, and is not kept: the values then need room for one clip at a time, and the
+    // "clips" object of `top` is left empty. Keys given twice are still noted, and the text is
+    // still read to its end.
+    std::function<void(const Json& member)> onClip;
 
     void clear() {
         values.clear();
