@@ -20,6 +20,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -520,32 +521,67 @@ void readFileText(const std::filesystem::path& path, std::string& text) {
     text.resize(got);
 }
 
-std::vector<std::filesystem::path> listArtFiles(const std::filesystem::path& dir) {
-    std::vector<std::filesystem::path> files;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code typeEc;
-        if (it->path().extension() == ".json" && it->is_regular_file(typeEc)) {
-            files.push_back(it->path());
+// An art file of a folder, with about how large it is.
+struct Listed {
+    std::filesystem::path path;
+    std::uintmax_t bytes = 0;
+};
+
+// The .json files of the folder (those that are, or lead to, regular files), in name order. Each
+// is looked at once, by its name in the folder: its kind and its size in one call.
+std::vector<Listed> listArtFiles(const std::filesystem::path& dir) {
+    const auto cannotList = [&](int error) {
+        return ArtError{dir.string(), 0, "", "",
+                        "cannot list the folder: " +
+                            std::error_code(error, std::system_category()).message()};
+    };
+    DIR* const folder = ::opendir(dir.c_str());
+    if (!folder) throw cannotList(errno);
+    struct Closer {
+        DIR* folder;
+        ~Closer() { ::closedir(folder); }
+    } closer{folder};
+    std::vector<std::string> names;
+    for (;;) {
+        errno = 0;
+        const dirent* e = ::readdir(folder);
+        if (!e) {
+            if (errno != 0) throw cannotList(errno);
+            break;
         }
+        // "x.json", not ".json" alone: a dot file has no extension.
+        const std::string_view name = e->d_name;
+        if (name.size() > 5 && name.ends_with(".json")) names.emplace_back(name);
     }
-    if (ec) throw ArtError{dir.string(), 0, "", "", "cannot list the folder: " + ec.message()};
+    std::sort(names.begin(), names.end());
+    std::vector<Listed> files;
+    files.reserve(names.size());
+    for (const std::string& name : names) {
+        struct stat status {};
+        if (::fstatat(::dirfd(folder), name.c_str(), &status, 0) != 0) continue;
+        if (!S_ISREG(status.st_mode)) continue;
+        files.push_back({dir / name, static_cast<std::uintmax_t>(status.st_size)});
+    }
     if (files.empty()) throw ArtError{dir.string(), 0, "", "", "holds no .json art files"};
-    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
-        return a.filename().string() < b.filename().string();
-    });
     return files;
 }
 
-std::unique_ptr<Library> loadFiles(const std::vector<std::filesystem::path>& files) {
+std::unique_ptr<Library> loadListed(const std::vector<Listed>& files) {
     std::vector<Source> sources;
     sources.reserve(files.size());
-    for (const auto& path : files) {
+    for (const Listed& f : files) sources.push_back({f.path.string(), {}, &f.path, f.bytes});
+    return assemble(sources);
+}
+
+std::unique_ptr<Library> loadFiles(const std::vector<std::filesystem::path>& paths) {
+    std::vector<Listed> files;
+    files.reserve(paths.size());
+    for (const auto& path : paths) {
         std::error_code ec;
         const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
-        sources.push_back({path.string(), {}, &path, ec ? 0 : bytes});
+        files.push_back({path, ec ? 0 : bytes});
     }
-    return assemble(sources);
+    return loadListed(files);
 }
 
 // Texts already in memory, as if they were files.
@@ -559,7 +595,7 @@ std::vector<Source> textSources(const std::vector<std::pair<std::string, std::st
 }  // namespace
 
 ArtLoad loadArt(const std::filesystem::path& dir) {
-    return guarded([&] { return loadFiles(listArtFiles(dir)); });
+    return guarded([&] { return loadListed(listArtFiles(dir)); });
 }
 
 ArtLoad loadArtFiles(const std::vector<std::filesystem::path>& files) {

@@ -629,6 +629,18 @@ TEST_F(ArtFolderTest, ReadsTheJsonFilesInNameOrder) {
     EXPECT_EQ(load.library->find("Button")->file, (dir_ / "ui.json").string());
 }
 
+// What leads to a regular file is art; a dot file, a link that leads nowhere and a folder are not.
+TEST_F(ArtFolderTest, ALinkToAFileIsReadAndWhatIsNoFileIsPassedOver) {
+    write("root.json", kRootFile);
+    write("elsewhere.txt", kUiFile);
+    write(".json", "not art");
+    std::filesystem::create_symlink(dir_ / "elsewhere.txt", dir_ / "ui.json");
+    std::filesystem::create_symlink(dir_ / "nothing", dir_ / "gone.json");
+    const ArtLoad load = loadArt(dir_);
+    ASSERT_TRUE(load.library) << describe(load);
+    EXPECT_EQ(load.library->find("Button")->file, (dir_ / "ui.json").string());
+}
+
 TEST_F(ArtFolderTest, ASecondDefinitionIsTheOneReported) {
     write("b.json", "{\"clips\": {\"Main\": {}}}");
     write("a.json", "{\"root\": \"Main\",\n\"clips\": {\n\"Main\": {}}}");
