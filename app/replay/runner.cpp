@@ -311,20 +311,24 @@ void Runner::expect(const Command& c) {
             fail(c, w[2] + " = " + c.rest, "no such key");
             return;
         }
-        platform::Value v = it->second;
+        // Looked at where it lies: a table is not copied for a check of one of its cells.
+        const platform::Value* v = &it->second;
         for (std::size_t i = bracket; i != std::string::npos && i < key.size();) {
             const std::size_t close = key.find(']', i);
             if (close == std::string::npos) break;
             const int index = toInt(key.substr(i + 1, close - i - 1));
-            if (!v.isList() || index < 0 || static_cast<std::size_t>(index) >= v.size()) {
-                fail(c, w[2] + " = " + c.rest, "index out of range in " + v.describe());
+            if (!v->isList() || index < 0 || static_cast<std::size_t>(index) >= v->size()) {
+                fail(c, w[2] + " = " + c.rest, "index out of range in " + v->describe());
                 return;
             }
-            platform::Value next = v[static_cast<std::size_t>(index)];
-            v = std::move(next);
+            v = &(*v)[static_cast<std::size_t>(index)];
             i = close + 1;
         }
-        check(v == *want, w[2] + " = " + want->describe(), v.describe());
+        if (*v == *want) {
+            pass();
+        } else {
+            fail(c, w[2] + " = " + want->describe(), v->describe());
+        }
     } else if (what == "slot") {
         platform::Slot& slot = session_.storage().open(w[2]);
         if (w.size() == 4 && w[3] == "empty") {
