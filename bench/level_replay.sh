@@ -35,12 +35,12 @@ for run in 1 2 3 4 5; do
         END {
             if (w == 0) w = 1
             p = ns / 1e6
-            printf "level %s run %d: virtual %d ms, wall %d ms: %.0f times real time; process %.1f ms: %.0f times (%s)\n", level, run, v, w, v / w, p, v / p, result
+            printf "level %s run %d: virtual %d ms, wall %.1f ms: %.0f times real time; process %.1f ms: %.0f times (%s)\n", level, run, v, w, v / w, p, v / p, result
         }' "$out" | tee -a "$runs"
 done
 # The figure to quote: the best of the five, by each count.
 awk '{ gsub(":", ""); v = $6; w = $9; p = $16
        if (bw == "" || w < bw) bw = w
        if (bp == "" || p < bp) bp = p }
-     END { printf "level %s best of 5: wall %d ms: %.0f times real time; " \
+     END { printf "level %s best of 5: wall %.1f ms: %.0f times real time; " \
                   "process %.1f ms: %.0f times\n", $2, bw, v / bw, bp, v / bp }' "$runs"

@@ -247,12 +247,16 @@ int replayMain(int argc, char** argv, const GameBuild& build) {
         failed = runner.failed() + r.failed;
     }
 
-    const auto wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            std::chrono::steady_clock::now() - wallStart)
-                            .count();
-    // What start-up costs is shown beside the rest: the art is read before anything plays.
-    std::cout << "time: virtual " << session.clock().now() / 1000 << " ms, wall " << wallMs
-              << " ms, art " << artMicros / 1000 << "." << artMicros / 100 % 10 << " ms\n";
+    const auto wallMicros = std::chrono::duration_cast<std::chrono::microseconds>(
+                                std::chrono::steady_clock::now() - wallStart)
+                                .count();
+    // Tenths of a millisecond, cut down: a short run takes a few milliseconds. What start-up
+    // costs is shown beside the rest: the art is read before anything plays.
+    const auto ms = [](long long micros) {
+        return std::to_string(micros / 1000) + "." + std::to_string(micros / 100 % 10);
+    };
+    std::cout << "time: virtual " << session.clock().now() / 1000 << " ms, wall " << ms(wallMicros)
+              << " ms, art " << ms(artMicros) << " ms\n";
     std::cout << passed << " passed, " << failed << " failed\n";
     // The art stays until the process ends: freeing its thousands of pieces one by one took
     // half a millisecond, and the system takes the memory back at once. Held from a static, so
