@@ -202,6 +202,11 @@ Record LevelBase::saveRecord(std::string_view only) const {
     Record r;
     // With `only`, that key alone: a check of one value need not build the lists of all.
     const auto want = [only](std::string_view key) { return only.empty() || only == key; };
+    // A numbered key's name is spelt out only when it may be the one wanted.
+    const auto wantNumbered = [only](std::string_view prefix, int n) {
+        return only.empty() ||
+               (only.starts_with(prefix) && only.substr(prefix.size()) == std::to_string(n));
+    };
     if (want("GME_TOPCOUNT")) r["GME_TOPCOUNT"] = GME_TOPCOUNT;
     if (want("GME_ID")) r["GME_ID"] = GME_ID;
     if (want("CFRAME")) r["CFRAME"] = CFRAME;
@@ -242,12 +247,12 @@ Record LevelBase::saveRecord(std::string_view only) const {
     if (want("TIMECNT")) r["TIMECNT"] = TIMECNT;
     if (want("Score")) r["Score"] = Score;
     for (int n : data_.completeKeys) {
-        const std::string key = "COMPLETE_ARR" + std::to_string(n);
-        if (want(key)) r[key] = withPlaceholder(COMPLETE_ARR[at(n)]);
+        if (wantNumbered("COMPLETE_ARR", n)) {
+            r["COMPLETE_ARR" + std::to_string(n)] = withPlaceholder(COMPLETE_ARR[at(n)]);
+        }
     }
     for (int n : data_.zoomCompleteKeys) {
-        const std::string key = "ZOOM_COMPLETE_ARR" + std::to_string(n);
-        if (!want(key)) continue;
+        if (!wantNumbered("ZOOM_COMPLETE_ARR", n)) continue;
         List rows{Value("")};
         for (std::size_t k = 1; k < ZOOM_COMPLETE_ARR[at(n)].size(); ++k) {
             List row;
@@ -256,7 +261,7 @@ Record LevelBase::saveRecord(std::string_view only) const {
             for (int v : ZOOM_COMPLETE_ARR[at(n)][k]) row.emplace_back(v);
             rows.emplace_back(std::move(row));
         }
-        r[key] = std::move(rows);
+        r["ZOOM_COMPLETE_ARR" + std::to_string(n)] = std::move(rows);
     }
     if (data_.gameCompleteKey && want("GameComplete")) r["GameComplete"] = GameComplete;
     for (const auto& [key, value] : data_.constantKeys) {

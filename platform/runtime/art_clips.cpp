@@ -203,13 +203,11 @@ class Fields {
         }
     }
     const Json* operator[](std::size_t k) const { return at_[k]; }
-    // Bit k for the keys found.
-    std::uint64_t found() const { return found_; }
-    // Whether every member is under one of the keys whose bits are set in `allowed`.
-    bool onlyOf(const Json& obj, std::uint64_t allowed) const {
+    // Whether every member is under one of the keys whose bits (bit k for key k) are set in
+    // `allowed`.
+    bool onlyOf(const Json& obj, std::uint64_t allowed = ~std::uint64_t{0}) const {
         return (found_ & ~allowed) == 0 && count_ == obj.size();
     }
-    bool onlyKnown(const Json& obj) const { return onlyOf(obj, ~std::uint64_t{0}); }
 
   private:
     std::array<const Json*, N> at_{};
@@ -233,6 +231,14 @@ void checkKeys(const Json& obj, const Path& at, Keys allowed) {
         }
         fail(member(at, key), "unknown key" + hint);
     }
+}
+
+// The object's members under the reader's keys, once no member is under another.
+template <std::size_t N>
+Fields<N> knownFields(const Json& obj, const Path& at, const KeySet<N>& keys) {
+    Fields<N> f(obj, keys);
+    if (!f.onlyOf(obj)) checkKeys(obj, at, keys.names);
+    return f;
 }
 
 double readNumber(const Json& v, const Path& at) {
@@ -502,7 +508,7 @@ void readCaption(Shape& s, const ShapeFields& f, const Json& caption, const Path
 struct ShapeKind {
     Shape::Kind kind;
     std::vector<std::string_view> allowed;  // the kind's own key, the common ones, its extras
-    std::uint64_t allowedKeys;              // the same, as bits of ShapeFields::found()
+    std::uint64_t allowedKeys;              // the same, bit k for ShapeKey k
     void (*read)(Shape&, const ShapeFields&, const Json&, const Path&);
 };
 
@@ -572,8 +578,7 @@ TextFieldDef readTextField(const Json& v, const Path& at) {
     if (!v.is_object()) fail(at, "a text field must be an object {...}" + found(v));
     enum : std::size_t { kW, kH, kSize, kColor, kAlign, kBold, kValue, kCount };
     static constexpr KeySet<kCount> kKeys({"w", "h", "size", "color", "align", "bold", "value"});
-    const Fields f(v, kKeys);
-    if (!f.onlyKnown(v)) checkKeys(v, at, kKeys.names);
+    const auto f = knownFields(v, at, kKeys);
     TextFieldDef t;
     if (const Json* e = f[kW]) t.w = readAtLeastZero(*e, member(at, "w"));
     if (const Json* e = f[kH]) t.h = readAtLeastZero(*e, member(at, "h"));
@@ -609,8 +614,7 @@ Placement readPlacement(const Json& v, const Path& at, int frames) {
     enum : std::size_t { kName, kClip, kText, kFrames, kX, kY, kRotation, kScale, kVisible, kProps, kCount };
     static constexpr KeySet<kCount> kKeys(
         {"name", "clip", "text", "frames", "x", "y", "rotation", "scale", "visible", "props"});
-    const Fields f(v, kKeys);
-    if (!f.onlyKnown(v)) checkKeys(v, at, kKeys.names);
+    const auto f = knownFields(v, at, kKeys);
     const Json* clip = f[kClip];
     const Json* text = f[kText];
     if (clip && text) fail(at, "has both \"clip\" and \"text\": a child shows one or the other");
@@ -697,8 +701,7 @@ ClipDef readClip(std::string_view name, const Json& v) {
     if (!v.is_object()) fail(kTop, "a clip must be an object {...}" + found(v));
     enum : std::size_t { kFrames, kLabels, kAutoplay, kLoop, kShapes, kChildren, kCount };
     static constexpr KeySet<kCount> kKeys({"frames", "labels", "autoplay", "loop", "shapes", "children"});
-    const Fields f(v, kKeys);
-    if (!f.onlyKnown(v)) checkKeys(v, kTop, kKeys.names);
+    const auto f = knownFields(v, kTop, kKeys);
     ClipDef def;
     def.name = name;
     // The frame count first: labels and spans are checked against it.
