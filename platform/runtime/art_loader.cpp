@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include "platform/runtime/art_clips.h"
+#include "platform/runtime/threads.h"
 
 namespace platform {
 
@@ -327,54 +328,6 @@ struct Source {
     std::uintmax_t bytes = 0;  // about how large it is, to start on the large ones first
 };
 
-// The threads that help read the files, and what they share with the reader. A thread takes a
-// while to end once its work is done (its stack given back pauses every core the program runs
-// on), so the reader waits for the work only and no one waits for a thread to end: each holds
-// this state, and the last one to let go of it frees it.
-struct Helpers {
-    std::function<void()> work;  // set before any thread starts; each calls it once
-    std::size_t started = 0;     // set before the reader works, never changed after
-    std::atomic<std::size_t> done{0};
-    std::mutex mutex;
-    std::condition_variable finished;
-
-    // Starts up to `wanted` threads; fewer when no more can be had.
-    static void start(const std::shared_ptr<Helpers>& h, std::size_t wanted) {
-        for (std::size_t i = 0; i < wanted; ++i) {
-            try {
-                std::thread([h] {
-                    h->work();
-                    {
-                        const std::lock_guard<std::mutex> lock(h->mutex);
-                        h->done.fetch_add(1, std::memory_order_release);
-                    }
-                    h->finished.notify_one();
-                }).detach();
-            } catch (const std::system_error&) {
-                break;  // no more threads to be had: the ones there are do the rest
-            }
-            ++h->started;
-        }
-    }
-
-    bool allDone() const { return done.load(std::memory_order_acquire) == started; }
-
-    // The helpers end their work at about the time the reader ends its own, so it looks for
-    // that a while before it sleeps: waking a sleeping thread took up to most of a millisecond.
-    void awaitWork() {
-        constexpr auto kLookFor = std::chrono::milliseconds(3);
-        const auto until = std::chrono::steady_clock::now() + kLookFor;
-        while (!allDone()) {
-            if (std::chrono::steady_clock::now() > until) {
-                std::unique_lock<std::mutex> lock(mutex);
-                finished.wait(lock, [&] { return allDone(); });
-                return;
-            }
-            std::this_thread::yield();
-        }
-    }
-};
-
 // Each file is read and checked on its own, so the files are read side by side: the art of every
 // level is still checked before anything plays, and starting does not take longer for each level
 // added. The fault reported is the one the files would give read one after another: a file that
@@ -390,7 +343,7 @@ std::vector<ReadArt> readFiles(const std::vector<Source>& sources) {
         return sources[a].bytes > sources[b].bytes;
     });
     std::atomic<std::size_t> next{0};
-    const auto work = [&] {
+    const auto work = [&]() noexcept {
         artjson::JsonDocument doc;
         std::string text;
         for (std::size_t k; (k = next++) < n;) {
@@ -417,25 +370,13 @@ std::vector<ReadArt> readFiles(const std::vector<Source>& sources) {
     // Small files are not worth a thread, and past a few helpers a new process spends more on
     // the memory each thread sets up than the parse gains.
     constexpr std::size_t kBytesPerHelper = 32 << 10;
-    constexpr std::size_t kMostHelpers = 7;
+    constexpr std::size_t kHelpers = 7;
     std::uintmax_t bytes = 0;
     for (const Source& s : sources) bytes += s.bytes;
     const std::size_t helpers = std::min<std::size_t>(
-        {n > 0 ? n - 1 : 0, bytes / kBytesPerHelper, kMostHelpers,
+        {n > 0 ? n - 1 : 0, bytes / kBytesPerHelper, kHelpers,
          std::max(1u, std::thread::hardware_concurrency()) - 1});
-    // Past its work a helper touches nothing of this call's, only what it shares with the
-    // others.
-    auto helping = std::make_shared<Helpers>();
-    helping->work = work;
-    {
-        // However this block is left, the helpers' work is done before what they use is gone.
-        struct AwaitWork {
-            Helpers& helping;
-            ~AwaitWork() { helping.awaitWork(); }
-        } await{*helping};
-        Helpers::start(helping, helpers);
-        work();
-    }
+    shareWork(helpers, work);
     for (const std::exception_ptr& e : unread) {
         if (e) std::rethrow_exception(e);
     }
