@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "platform/runtime/diagnostics.h"
@@ -9,17 +10,26 @@
 
 namespace platform {
 
+namespace {
+
+// Up to the first eight bytes of a name, in one word.
+std::uint64_t nameHead(std::string_view name) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, name.data(), std::min<std::size_t>(name.size(), sizeof w));
+    return w;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------------------------
 // ClipRef
 
 Clip* ClipRef::operator->() const {
-    if (auto s = p_.lock()) return s.get();  // someone else holds it: it outlives this call
-    return &Clip::inert();
+    return p_.expired() ? &Clip::inert() : clip_;
 }
 
 bool ClipRef::isSet() const {
-    auto s = p_.lock();
-    return s && s->alive_;
+    return !p_.expired() && clip_->alive_;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -36,7 +46,7 @@ Clip::Clip(Stage* stage, const ClipDef& def, const Placement* placement)
     : stage_(stage), def_(&def), placement_(placement) {
     scripts_.resize(static_cast<std::size_t>(def.frames));
     if (placement) {
-        name_ = placement->name;
+        nameHead_ = nameHead(placement->name);
         x_ = placement->x;
         y_ = placement->y;
         rotation_ = placement->rotation;
@@ -56,9 +66,9 @@ bool Clip::live(const char* op) const {
     if (alive_) return true;
     std::string msg = "clip operation on a gone clip: ";
     msg += op;
-    if (!name_.empty()) {
+    if (!name().empty()) {
         msg += " (";
-        msg += name_;
+        msg += name();
         msg += ')';
     }
     Diagnostics::report(msg);
@@ -78,7 +88,7 @@ std::string Clip::path() const {
     std::string out;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         if (!out.empty()) out += '/';
-        out += (*it)->name_.empty() ? std::string("(unnamed)") : (*it)->name_;
+        out += (*it)->name().empty() ? std::string("(unnamed)") : (*it)->name();
     }
     return out;
 }
@@ -308,8 +318,9 @@ void Clip::detach() {
 
 ClipRef Clip::child(std::string_view name) const {
     if (!live("child")) return {};
+    const std::uint64_t head = nameHead(name);
     for (const auto& c : children_) {
-        if (c->name_ == name) return c->ref();
+        if (c->nameHead_ == head && c->name() == name) return c->ref();
     }
     return {};
 }

@@ -21,6 +21,7 @@
 // tree, or through a null handle, does nothing, returns a neutral value (frame 0, empty label, no
 // child) and is counted as a diagnostic.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,7 +43,7 @@ class ClipRef {
   public:
     ClipRef() = default;
     ClipRef(std::nullptr_t) {}
-    explicit ClipRef(const std::shared_ptr<Clip>& c) : p_(c) {}
+    explicit ClipRef(const std::shared_ptr<Clip>& c) : p_(c), clip_(c.get()) {}
 
     // Never null: a null or gone handle answers through an inert clip that does nothing.
     Clip* operator->() const;
@@ -58,7 +59,13 @@ class ClipRef {
     }
 
   private:
+    friend class Clip;
+    ClipRef(std::weak_ptr<Clip> p, Clip* c) : p_(std::move(p)), clip_(c) {}
+
+    // The clip is used through the pointer while the weak one says it is there: looking costs
+    // a read, where taking a share of it to look would cost two atomic updates.
     std::weak_ptr<Clip> p_;
+    Clip* clip_ = nullptr;
 };
 
 enum class EventType { Press, Release, Tap };
@@ -91,11 +98,11 @@ class Clip : public std::enable_shared_from_this<Clip> {
     Clip(const Clip&) = delete;
     Clip& operator=(const Clip&) = delete;
 
-    ClipRef ref() { return ClipRef(shared_from_this()); }
+    ClipRef ref() { return ClipRef(weak_from_this(), this); }
     bool alive() const { return alive_; }
     Stage* stage() const { return alive_ ? stage_ : nullptr; }
     const ClipDef& def() const { return *def_; }
-    const std::string& name() const { return name_; }
+    const std::string& name() const { return placement_ ? placement_->name : kNoName; }
     ClipRef parent() const;
     // The names from the root down, joined by '/' ("StartGameMc/MainGameMc1"); "/" for the root.
     std::string path() const;
@@ -239,6 +246,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
     Clip();  // the inert clip behind null handles
     static Clip& inert();
+    inline static const std::string kNoName;
     bool live(const char* op) const;
     void addListener(EventType type, HandlerKey key, Handler fn, Lifetime life);
     void removeListener(EventType type, const HandlerKey& key);
@@ -270,7 +278,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
     const Placement* placement_ = nullptr;
     Clip* parent_ = nullptr;
     std::vector<std::shared_ptr<Clip>> children_;
-    std::string name_;
+    // The first bytes of the name, to tell most siblings apart without reading their names.
+    std::uint64_t nameHead_ = 0;
     int frame_ = 1;
     bool playing_ = false;
     bool alive_ = true;

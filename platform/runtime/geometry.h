@@ -66,6 +66,12 @@ struct Matrix {
     }
     Rect mapRect(const Rect& r) const {
         if (r.isEmpty()) return r;
+        // Most clips are only moved or scaled: the corners then map edge to edge.
+        if (b == 0 && c == 0) {
+            const double x0 = a * r.left + tx, x1 = a * r.right + tx;
+            const double y0 = d * r.top + ty, y1 = d * r.bottom + ty;
+            return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+        }
         const Point q[4] = {apply({r.left, r.top}), apply({r.right, r.top}),
                             apply({r.left, r.bottom}), apply({r.right, r.bottom})};
         Rect out{q[0].x, q[0].y, q[0].x, q[0].y};
