@@ -124,6 +124,13 @@ std::map<std::string, std::string> slotFiles(const std::string& dir) {
     return out;
 }
 
+// What a run leaves for the process to take back as it ends.
+struct Kept {
+    std::unique_ptr<platform::Library> art;
+    std::vector<Script> scripts;
+    std::unique_ptr<Session> session;  // after the art it plays, so that it would go first
+};
+
 }  // namespace
 
 int replayMain(int argc, char** argv, const GameBuild& build) {
@@ -210,8 +217,11 @@ int replayMain(int argc, char** argv, const GameBuild& build) {
         if (!plan.ownDataDir) plan.dataFiles = slotFiles(args.options.dataDir);
     }
 
-    Session session(*art.library, args.options, build.factory,
-                    parsed.dataDir ? parsed.dataDir->release() : std::string());
+    auto kept = std::make_unique<Kept>();
+    kept->session = std::make_unique<Session>(
+        *art.library, args.options, build.factory,
+        parsed.dataDir ? parsed.dataDir->release() : std::string());
+    Session& session = *kept->session;
     Runner runner(session, std::cout);
     for (std::size_t i = 0; i < scripts.size(); ++i) {
         runner.beginScript();
@@ -258,12 +268,15 @@ int replayMain(int argc, char** argv, const GameBuild& build) {
     std::cout << "time: virtual " << session.clock().now() / 1000 << " ms, wall " << ms(wallMicros)
               << " ms, art " << ms(artMicros) << " ms\n";
     std::cout << passed << " passed, " << failed << " failed\n";
-    // The art stays until the process ends: freeing its thousands of pieces one by one took
-    // half a millisecond, and the system takes the memory back at once. Held from a static, so
-    // that a leak checker still finds it reachable.
-    static const auto* const keptArt =
-        new std::unique_ptr<platform::Library>(std::move(art.library));
-    (void)keptArt;
+    // What the run built stays until the process ends, its data folder aside: freeing the
+    // thousands of pieces of the art, the game and the scripts one by one took up to a
+    // millisecond, and the system takes the memory back at once. Held from a static, so that a
+    // leak checker still finds it reachable.
+    session.end();
+    kept->art = std::move(art.library);
+    kept->scripts = std::move(parsed.scripts);
+    static const Kept* const keptToTheEnd = kept.release();
+    (void)keptToTheEnd;
     return failed == 0 ? 0 : 1;
 }
 

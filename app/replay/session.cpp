@@ -43,7 +43,12 @@ Session::Session(const platform::Library& art, const Options& options, GameFacto
 
 Session::~Session() {
     stop();
+    end();
+}
+
+void Session::end() {
     if (ownsDataDir_) removeDataDir(dataDir_);
+    ownsDataDir_ = false;
 }
 
 void Session::start() {

@@ -69,6 +69,9 @@ class Session {
     platform::Storage& storage() { return *storage_; }
     platform::AppHost& app() { return *app_; }
     const std::string& dataDir() const { return dataDir_; }
+    // Removes the data folder the session made, now: for a program about to exit, which keeps
+    // the session to the end rather than free what it built piece by piece. Nothing runs after.
+    void end();
     const Options& options() const { return options_; }
 
   private:
