@@ -668,7 +668,11 @@ class Reader {
 
     // A number at pos_ (its caller has seen a digit or '-').
     void readNumber(Json& v, const char* context) {
-        if (readSmallWhole(v)) return;
+        if (!readSmallWhole(v)) readAnyNumber(v, context);
+    }
+
+    // Kept out of line, so that the usual few digits are read without what this one needs.
+    [[gnu::noinline]] void readAnyNumber(Json& v, const char* context) {
         const Token t = scanNumber(pos_);
         if (t.bad) invalid(t, context);
         const char* first = text_.data() + pos_;
@@ -699,7 +703,7 @@ class Reader {
     // Most numbers of the art are a few digits, perhaps with a minus: read in one go. Anything
     // else (a fraction, an exponent, a leading zero, many digits, a fault) is left to the full
     // reading, which takes the same bytes.
-    bool readSmallWhole(Json& v) {
+    [[gnu::always_inline]] bool readSmallWhole(Json& v) {
         constexpr std::size_t kMostDigits = 18;  // below 10^18: no overflow, either sign
         const char* const end = text_.data() + text_.size();
         const char* p = text_.data() + pos_;
