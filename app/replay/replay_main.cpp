@@ -18,6 +18,7 @@
 #include "app/replay/script.h"
 #include "app/replay/session.h"
 #include "platform/runtime/art_loader.h"
+#include "platform/runtime/threads.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -159,7 +160,7 @@ int replayMain(int argc, char** argv, const GameBuild& build) {
         std::optional<TempDataDir> dataDir;
     };
     const bool ownDataDir = args.options.dataDir.empty();
-    auto parsing = std::async(std::launch::async, [&paths = args.scripts, ownDataDir] {
+    auto parse = std::make_shared<std::packaged_task<Parsed()>>([&paths = args.scripts, ownDataDir] {
         Parsed out;
         if (ownDataDir) {
             out.dataDir.emplace();
@@ -187,6 +188,15 @@ int replayMain(int argc, char** argv, const GameBuild& build) {
         }
         return out;
     });
+    std::future<Parsed> parsing = parse->get_future();
+    // However this function is left, the parsing is over first: it reads the arguments.
+    struct AwaitParsing {
+        std::future<Parsed>& parsing;
+        ~AwaitParsing() {
+            if (parsing.valid()) parsing.wait();
+        }
+    } awaitParsing{parsing};
+    if (!platform::startAside([parse] { (*parse)(); })) (*parse)();
     const std::string artDir = args.artDir.empty() ? build.artDir : args.artDir;
     platform::ArtLoad art = platform::loadArt(artDir);
     const auto artMicros = std::chrono::duration_cast<std::chrono::microseconds>(

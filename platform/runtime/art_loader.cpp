@@ -328,69 +328,134 @@ struct Source {
     std::uintmax_t bytes = 0;  // about how large it is, to start on the large ones first
 };
 
+// An art file of a folder, with about how large it is.
+struct Listed {
+    std::filesystem::path path;
+    std::uintmax_t bytes = 0;
+};
+
+std::vector<Listed> listArtFiles(const std::filesystem::path& dir);
+
 // Each file is read and checked on its own, so the files are read side by side: the art of every
 // level is still checked before anything plays, and starting does not take longer for each level
-// added. The fault reported is the one the files would give read one after another: a file that
-// cannot be read first, then the first fault in file order.
-std::vector<ReadArt> readFiles(const std::vector<Source>& sources) {
-    const std::size_t n = sources.size();
-    std::vector<std::optional<ReadArt>> read(n);
-    std::vector<std::exception_ptr> unread(n), faults(n);
+// added. The fault reported is the one the files would give read one after another: a folder that
+// cannot be listed, then a file that cannot be read, then the first fault in file order.
+class Reading {
+  public:
+    explicit Reading(std::vector<Source> sources) : sources_(std::move(sources)) { plan(); }
+    // The folder is listed by the first of the reading threads to come to the work: the helpers
+    // are started before it is looked at, and listing it overlaps their starting.
+    explicit Reading(std::filesystem::path folder)
+        : folder_(std::move(folder)), stage_(kUnlisted) {}
+
+    std::vector<ReadArt> run() {
+        // Small files are not worth a thread, and past a few helpers a new process spends more
+        // on the memory each thread sets up than the parse gains. A folder not listed yet is
+        // taken to be worth them all.
+        constexpr std::size_t kBytesPerHelper = 32 << 10;
+        constexpr std::size_t kHelpers = 7;
+        std::size_t helpers = std::min<std::size_t>(
+            kHelpers, std::max(1u, std::thread::hardware_concurrency()) - 1);
+        if (stage_.load(std::memory_order_relaxed) == kListed) {
+            std::uintmax_t bytes = 0;
+            for (const Source& s : sources_) bytes += s.bytes;
+            helpers = std::min<std::size_t>(
+                {helpers, sources_.empty() ? 0 : sources_.size() - 1, bytes / kBytesPerHelper});
+        }
+        shareWork(helpers, [this]() noexcept { work(); });
+        if (listFault_) std::rethrow_exception(listFault_);
+        for (const std::exception_ptr& e : unread_) {
+            if (e) std::rethrow_exception(e);
+        }
+        std::vector<ReadArt> files;
+        files.reserve(sources_.size());
+        for (std::size_t i = 0; i < sources_.size(); ++i) {
+            if (faults_[i]) std::rethrow_exception(faults_[i]);
+            files.push_back(std::move(*read_[i]));
+        }
+        return files;
+    }
+
+  private:
+    static constexpr int kUnlisted = 0, kListing = 1, kListed = 2, kUnlistable = 3;
+
     // The largest first, so that no large file is left to start last.
-    std::vector<std::size_t> order(n);
-    for (std::size_t i = 0; i < n; ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return sources[a].bytes > sources[b].bytes;
-    });
-    std::atomic<std::size_t> next{0};
-    const auto work = [&]() noexcept {
+    void plan() {
+        const std::size_t n = sources_.size();
+        read_.resize(n);
+        unread_.resize(n);
+        faults_.resize(n);
+        order_.resize(n);
+        for (std::size_t i = 0; i < n; ++i) order_[i] = i;
+        std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
+            return sources_[a].bytes > sources_[b].bytes;
+        });
+    }
+
+    // True once there are files to read: the first thread here lists them, the others wait.
+    bool listed() noexcept {
+        int stage = stage_.load(std::memory_order_acquire);
+        if (stage == kUnlisted && stage_.compare_exchange_strong(stage, kListing)) {
+            try {
+                listed_ = listArtFiles(folder_);
+                sources_.reserve(listed_.size());
+                for (const Listed& f : listed_) {
+                    sources_.push_back({f.path.string(), {}, &f.path, f.bytes});
+                }
+                plan();
+                stage = kListed;
+            } catch (...) {
+                listFault_ = std::current_exception();
+                stage = kUnlistable;
+            }
+            stage_.store(stage, std::memory_order_release);
+        }
+        while (stage == kListing || stage == kUnlisted) {
+            std::this_thread::yield();
+            stage = stage_.load(std::memory_order_acquire);
+        }
+        return stage == kListed;
+    }
+
+    void work() noexcept {
+        if (!listed()) return;
         artjson::JsonDocument doc;
         std::string text;
-        for (std::size_t k; (k = next++) < n;) {
-            const std::size_t i = order[k];
-            std::string_view view = sources[i].text;
-            if (sources[i].path) {
+        for (std::size_t k; (k = next_++) < sources_.size();) {
+            const std::size_t i = order_[k];
+            std::string_view view = sources_[i].text;
+            if (sources_[i].path) {
                 try {
-                    readFileText(*sources[i].path, text);
+                    readFileText(*sources_[i].path, text);
                     view = text;
                 } catch (...) {
-                    unread[i] = std::current_exception();
+                    unread_[i] = std::current_exception();
                     continue;
                 }
             }
             try {
-                FileArt art = readFile(sources[i].name, view, doc);
+                FileArt art = readFile(sources_[i].name, view, doc);
                 FileIndex index = indexFile(art);
-                read[i] = ReadArt{std::move(art), std::move(index)};
+                read_[i] = ReadArt{std::move(art), std::move(index)};
             } catch (...) {
-                faults[i] = std::current_exception();
+                faults_[i] = std::current_exception();
             }
         }
-    };
-    // Small files are not worth a thread, and past a few helpers a new process spends more on
-    // the memory each thread sets up than the parse gains.
-    constexpr std::size_t kBytesPerHelper = 32 << 10;
-    constexpr std::size_t kHelpers = 7;
-    std::uintmax_t bytes = 0;
-    for (const Source& s : sources) bytes += s.bytes;
-    const std::size_t helpers = std::min<std::size_t>(
-        {n > 0 ? n - 1 : 0, bytes / kBytesPerHelper, kHelpers,
-         std::max(1u, std::thread::hardware_concurrency()) - 1});
-    shareWork(helpers, work);
-    for (const std::exception_ptr& e : unread) {
-        if (e) std::rethrow_exception(e);
     }
-    std::vector<ReadArt> files;
-    files.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (faults[i]) std::rethrow_exception(faults[i]);
-        files.push_back(std::move(*read[i]));
-    }
-    return files;
-}
 
-std::unique_ptr<Library> assemble(const std::vector<Source>& sources) {
-    std::vector<ReadArt> files = readFiles(sources);
+    std::filesystem::path folder_;
+    std::vector<Listed> listed_;
+    std::vector<Source> sources_;
+    std::exception_ptr listFault_;
+    std::atomic<int> stage_{kListed};
+    std::vector<std::size_t> order_;
+    std::atomic<std::size_t> next_{0};
+    std::vector<std::optional<ReadArt>> read_;
+    std::vector<std::exception_ptr> unread_, faults_;
+};
+
+std::unique_ptr<Library> assemble(Reading reading) {
+    std::vector<ReadArt> files = reading.run();
     Assembly a;
     addClips(files, a);
     setRoot(files, a);
@@ -462,12 +527,6 @@ void readFileText(const std::filesystem::path& path, std::string& text) {
     text.resize(got);
 }
 
-// An art file of a folder, with about how large it is.
-struct Listed {
-    std::filesystem::path path;
-    std::uintmax_t bytes = 0;
-};
-
 // The .json files of the folder (those that are, or lead to, regular files), in name order. Each
 // is looked at once, by its name in the folder: its kind and its size in one call.
 std::vector<Listed> listArtFiles(const std::filesystem::path& dir) {
@@ -507,22 +566,15 @@ std::vector<Listed> listArtFiles(const std::filesystem::path& dir) {
     return files;
 }
 
-std::unique_ptr<Library> loadListed(const std::vector<Listed>& files) {
-    std::vector<Source> sources;
-    sources.reserve(files.size());
-    for (const Listed& f : files) sources.push_back({f.path.string(), {}, &f.path, f.bytes});
-    return assemble(sources);
-}
-
 std::unique_ptr<Library> loadFiles(const std::vector<std::filesystem::path>& paths) {
-    std::vector<Listed> files;
-    files.reserve(paths.size());
+    std::vector<Source> sources;
+    sources.reserve(paths.size());
     for (const auto& path : paths) {
         std::error_code ec;
         const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
-        files.push_back({path, ec ? 0 : bytes});
+        sources.push_back({path.string(), {}, &path, ec ? 0 : bytes});
     }
-    return loadListed(files);
+    return assemble(Reading(std::move(sources)));
 }
 
 // Texts already in memory, as if they were files.
@@ -536,7 +588,7 @@ std::vector<Source> textSources(const std::vector<std::pair<std::string, std::st
 }  // namespace
 
 ArtLoad loadArt(const std::filesystem::path& dir) {
-    return guarded([&] { return loadListed(listArtFiles(dir)); });
+    return guarded([&] { return assemble(Reading(dir)); });
 }
 
 ArtLoad loadArtFiles(const std::vector<std::filesystem::path>& files) {
@@ -544,7 +596,7 @@ ArtLoad loadArtFiles(const std::vector<std::filesystem::path>& files) {
 }
 
 ArtLoad parseArt(std::string_view text, const std::string& fileName) {
-    return guarded([&] { return assemble(textSources({{fileName, text}})); });
+    return guarded([&] { return assemble(Reading(textSources({{fileName, text}}))); });
 }
 
 ArtLoad parseArtTexts(const std::vector<std::pair<std::string, std::string>>& files) {
@@ -553,7 +605,7 @@ ArtLoad parseArtTexts(const std::vector<std::pair<std::string, std::string>>& fi
             textSources(std::vector<std::pair<std::string, std::string_view>>(files.begin(), files.end()));
         std::stable_sort(sources.begin(), sources.end(),
                          [](const Source& a, const Source& b) { return a.name < b.name; });
-        return assemble(sources);
+        return assemble(Reading(std::move(sources)));
     });
 }
 

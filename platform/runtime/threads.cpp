@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -18,6 +19,30 @@
 namespace platform {
 
 namespace {
+
+#if defined(__linux__)
+// Asks for a new thread to start on another core than the caller's, when there is one. Left to
+// itself, the system may start a thread on its parent's core, where one of the two then waits up
+// to a scheduler tick, a millisecond or so, before it is moved.
+bool placeAway(pthread_attr_t& attr) {
+    cpu_set_t away;
+    const int here = ::sched_getcpu();
+    if (here < 0 || here >= CPU_SETSIZE || ::sched_getaffinity(0, sizeof away, &away) != 0 ||
+        !CPU_ISSET(here, &away)) {
+        return true;
+    }
+    CPU_CLR(here, &away);
+    return CPU_COUNT(&away) == 0 || ::pthread_attr_setaffinity_np(&attr, sizeof away, &away) == 0;
+}
+
+// Starts `run(arg)` on a detached or joinable thread of `attr`; false when it could not start.
+bool startThread(pthread_attr_t& attr, void* (*run)(void*), void* arg, pthread_t* joinable) {
+    pthread_t thread;
+    if (::pthread_create(joinable ? joinable : &thread, &attr, run, arg) != 0) return false;
+    if (!joinable) ::pthread_detach(thread);
+    return true;
+}
+#endif
 
 class Helpers {
   public:
@@ -104,13 +129,9 @@ class Helpers {
 
 #if defined(__linux__)
     // Each helper runs on a stack of one mapping made once for all of them, and starts on
-    // another core than the caller's.
-    //
-    // A thread with a stack of its own costs the system two calls more to start and one more to
-    // end (the stack is mapped, guarded and handed back), and each of them pauses every core the
-    // process runs on. Left to itself, the system may also start a new thread on its parent's
-    // core, where one of the two then waits up to a scheduler tick, a millisecond or so, before
-    // it is moved.
+    // another core than the caller's. A thread with a stack of its own costs the system two
+    // calls more to start and one more to end (the stack is mapped, guarded and handed back),
+    // and each of them pauses every core the process runs on.
     bool startPlaced(std::size_t slot, std::uint64_t round) {
         constexpr std::size_t kStackBytes = 1 << 20;  // the art readers nest a few dozen calls
         constexpr std::size_t kGuardBytes = 64 << 10;
@@ -138,30 +159,22 @@ class Helpers {
         pthread_attr_t attr;
         if (::pthread_attr_init(&attr) != 0) return false;
         bool ok = ::pthread_attr_setstack(&attr, stacks_ + kSlotBytes * slot + kGuardBytes,
-                                          kStackBytes) == 0;
-        cpu_set_t away;
-        const int here = ::sched_getcpu();
-        if (ok && here >= 0 && here < CPU_SETSIZE &&
-            ::sched_getaffinity(0, sizeof away, &away) == 0 && CPU_ISSET(here, &away)) {
-            CPU_CLR(here, &away);
-            if (CPU_COUNT(&away) > 0) {
-                ok = ::pthread_attr_setaffinity_np(&attr, sizeof away, &away) == 0;
-            }
-        }
+                                          kStackBytes) == 0 &&
+                  placeAway(attr);
         struct Start {
             Helpers* helpers;
             std::uint64_t round;
         };
         auto* const arg = ok ? new Start{this, round} : nullptr;
-        ok = ok && ::pthread_create(
-                       &threads_[slot], &attr,
+        ok = ok && startThread(
+                       attr,
                        [](void* p) -> void* {
                            const Start s = *static_cast<Start*>(p);
                            delete static_cast<Start*>(p);
                            s.helpers->help(s.round);
                            return nullptr;
                        },
-                       arg) == 0;
+                       arg, &threads_[slot]);
         ::pthread_attr_destroy(&attr);
         if (!ok) {
             delete arg;
@@ -192,6 +205,37 @@ class Helpers {
 
 std::size_t shareWork(std::size_t helpers, const std::function<void()>& work) {
     return Helpers::get().share(helpers, work);
+}
+
+bool startAside(std::function<void()> work) {
+#if defined(__linux__)
+    pthread_attr_t attr;
+    if (::pthread_attr_init(&attr) == 0) {
+        auto owned = std::make_unique<std::function<void()>>(std::move(work));
+        const bool started =
+            placeAway(attr) && startThread(
+                                   attr,
+                                   [](void* p) -> void* {
+                                       const std::unique_ptr<std::function<void()>> fn(
+                                           static_cast<std::function<void()>*>(p));
+                                       (*fn)();
+                                       return nullptr;
+                                   },
+                                   owned.get(), nullptr);
+        ::pthread_attr_destroy(&attr);
+        if (started) {
+            (void)owned.release();  // the thread frees it
+            return true;
+        }
+        work = std::move(*owned);
+    }
+#endif
+    try {
+        std::thread(std::move(work)).detach();
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
 }
 
 }  // namespace platform
