@@ -44,7 +44,6 @@ Clip& Clip::inert() {
 
 Clip::Clip(Stage* stage, const ClipDef& def, const Placement* placement)
     : stage_(stage), def_(&def), placement_(placement) {
-    scripts_.resize(static_cast<std::size_t>(def.frames));
     if (placement) {
         nameHead_ = nameHead(placement->name);
         x_ = placement->x;
@@ -62,8 +61,7 @@ Clip::Clip(Stage* stage, const ClipDef& def, const Placement* placement)
 
 Clip::~Clip() = default;
 
-bool Clip::live(const char* op) const {
-    if (alive_) return true;
+bool Clip::reportGone(const char* op) const {
     std::string msg = "clip operation on a gone clip: ";
     msg += op;
     if (!name().empty()) {
@@ -211,6 +209,7 @@ void Clip::enterFrame(int frame) {
 }
 
 void Clip::runFrameScript(int frame) {
+    if (scripts_.empty()) return;
     auto& slot = scripts_[static_cast<std::size_t>(frame - 1)];
     if (!slot) return;
     if (!slot->life.alive()) {
@@ -228,17 +227,20 @@ void Clip::addFrameScript(int frame, Script script, Lifetime life) {
                             std::to_string(def_->frames) + " of " + def_->name);
         return;
     }
+    if (scripts_.empty()) scripts_.resize(static_cast<std::size_t>(def_->frames));
     scripts_[static_cast<std::size_t>(frame - 1)] = FrameScript{std::move(script), life};
     if (frame == frame_ && stage_) stage_->markPending(*this, frame);
 }
 
 void Clip::clearFrameScript(int frame) {
     if (!live("clearFrameScript")) return;
-    if (frame >= 1 && frame <= def_->frames) scripts_[static_cast<std::size_t>(frame - 1)].reset();
+    if (frame >= 1 && frame <= def_->frames && !scripts_.empty()) {
+        scripts_[static_cast<std::size_t>(frame - 1)].reset();
+    }
 }
 
 bool Clip::hasFrameScript(int frame) const {
-    return alive_ && frame >= 1 && frame <= def_->frames &&
+    return alive_ && frame >= 1 && frame <= def_->frames && !scripts_.empty() &&
            scripts_[static_cast<std::size_t>(frame - 1)].has_value();
 }
 

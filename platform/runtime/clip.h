@@ -247,7 +247,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
     Clip();  // the inert clip behind null handles
     static Clip& inert();
     inline static const std::string kNoName;
-    bool live(const char* op) const;
+    // True for a clip in the tree; for one that is gone, reports `op` as done on it.
+    bool live(const char* op) const { return alive_ || reportGone(op); }
+    bool reportGone(const char* op) const;  // false
     void addListener(EventType type, HandlerKey key, Handler fn, Lifetime life);
     void removeListener(EventType type, const HandlerKey& key);
     bool hasListener(EventType type, const HandlerKey& key) const;
@@ -293,7 +295,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
     std::unique_ptr<TextFieldDef> text_;
     std::vector<std::pair<std::string, Value>> props_;
     std::vector<Listener> listeners_;
-    std::vector<std::optional<FrameScript>> scripts_;  // index frame-1
+    // Index frame-1; empty until a script is added, as it is for most clips.
+    std::vector<std::optional<FrameScript>> scripts_;
     std::optional<FrameScript> enterFrame_;
     std::uint64_t enterFrameFrom_ = 0;  // the first tick it may run in
     std::vector<FrameScript> onRemoved_;
