@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -100,9 +101,6 @@ class Reader {
         doc_.top = readValue("value");
         skipSpace();
         if (pos_ < text_.size()) unexpected("value", "end of input");
-        // Every container's items are now in place: point at them.
-        for (Json& v : doc_.values) link(v);
-        link(doc_.top);
     }
 
   private:
@@ -116,12 +114,6 @@ class Reader {
         std::unique_ptr<std::unordered_set<std::string_view>> keys;
         bool handedOver = false;  // "clips", whose members go to doc_.onClip
     };
-
-    void link(Json& v) {
-        if (v.type_ == Json::Type::Array || v.type_ == Json::Type::Object) {
-            v.value_.items = doc_.values.data() + v.value_.first;
-        }
-    }
 
     // --- faults ---
 
@@ -493,7 +485,9 @@ class Reader {
     // Moves the items gathered since `start` to their place among the document's values.
     void close(Json& v, std::size_t start, Json::Type type) {
         v.type_ = type;
-        v.value_.first = static_cast<std::uint32_t>(doc_.values.size());
+        // The values never move (see read()): the container can point at its items now.
+        assert(doc_.values.size() + (scratch_.size() - start) <= doc_.values.capacity());
+        v.value_.items = doc_.values.data() + doc_.values.size();
         v.size_ = static_cast<std::uint32_t>(scratch_.size() - start);
         doc_.values.insert(doc_.values.end(), scratch_.begin() + static_cast<std::ptrdiff_t>(start),
                            scratch_.end());
@@ -561,8 +555,6 @@ class Reader {
     // The member just read, whose values are those from `valuesBefore` on, to doc_.onClip; then
     // it is dropped.
     void handOver(std::size_t valuesBefore) {
-        for (std::size_t i = valuesBefore; i < doc_.values.size(); ++i) link(doc_.values[i]);
-        link(scratch_.back());
         doc_.onClip(scratch_.back());
         doc_.values.resize(valuesBefore);
         scratch_.pop_back();
@@ -739,9 +731,11 @@ class Reader {
 };
 
 void read(const std::string& file, std::string_view text, JsonDocument& doc) {
-    // Art has a value for every seven bytes or so: room for one per four, so that the values
-    // are not copied as they grow. Room asked for and not used costs no memory.
-    doc.values.reserve(text.size() / 4);
+    // Every value starts at a byte of its own, so there are never more values than bytes: with
+    // room for that many, the values never move and a container points at its items as soon as
+    // it closes. Art has a value for every seven bytes or so; room asked for and not touched
+    // costs no memory.
+    doc.values.reserve(text.size());
     Reader(file, text, doc).read();
 }
 

@@ -108,7 +108,6 @@ class Json {
     union {
         const char* chars;  // a text's
         const Json* items;  // a list's or an object's, once they are all read
-        std::uint32_t first;  // where a container's items start among the values, while reading
         bool b;
         std::int64_t i;
         std::uint64_t u;
