@@ -560,9 +560,8 @@ Point Clip::pointer() const {
     return stageMatrix().inverted().apply(stage_->pointer());
 }
 
-Rect Clip::localBounds() const {
+Rect Clip::boundsAfresh() const {
     if (!alive_) return Rect::empty();
-    if (boundsValid_) return bounds_;
     if (shapesBoundsFrame_ != frame_) {
         Rect own = Rect::empty();
         for (const Shape& s : def_->shapes) {
@@ -574,7 +573,9 @@ Rect Clip::localBounds() const {
     Rect r = shapesBounds_;
     if (text_) r = r.united(Rect::xywh(0, 0, text_->w, text_->h));
     for (const auto& c : children_) {
-        if (c->visible_) r = r.united(c->localMatrix().mapRect(c->localBounds()));
+        if (!c->visible_) continue;
+        const Rect b = c->localBounds();
+        r = r.united(c->onlyMoved() ? b.moved(c->x_, c->y_) : c->localMatrix().mapRect(b));
     }
     bounds_ = r;
     boundsValid_ = true;

@@ -186,7 +186,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
     // The pointer's last position in this clip's coordinates.
     Point pointer() const;
     // Bounds of what is drawn (visible shapes, text fields and children), in local coordinates.
-    Rect localBounds() const;
+    Rect localBounds() const { return boundsValid_ && alive_ ? bounds_ : boundsAfresh(); }
     Rect stageBounds() const;
     // Whether this clip and the other share a drawn pixel, at one stage unit per pixel. A hidden
     // clip (or one under a hidden ancestor) overlaps nothing.
@@ -273,6 +273,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
     static Rect opaqueParts(const Clip& c, const Matrix& toStage, const Rect& area,
                             std::vector<OpaquePart>& out);
     void invalidate();  // bounds of this clip and its ancestors are stale; redraw
+    Rect boundsAfresh() const;
+    // Moved, perhaps, but neither turned nor scaled: its matrix only adds its place.
+    bool onlyMoved() const { return rotation_ == 0 && scaleX_ == 1 && scaleY_ == 1; }
     void moved();       // this clip moved, turned, was scaled, shown or hidden
 
     Stage* stage_ = nullptr;

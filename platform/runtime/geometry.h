@@ -34,6 +34,10 @@ struct Rect {
         return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right),
                 std::max(bottom, o.bottom)};
     }
+    // The rect moved by (dx, dy), as a matrix that only moves would map it.
+    Rect moved(double dx, double dy) const {
+        return isEmpty() ? *this : Rect{left + dx, top + dy, right + dx, bottom + dy};
+    }
     Rect intersected(const Rect& o) const {
         Rect r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
                std::min(bottom, o.bottom)};

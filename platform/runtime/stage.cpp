@@ -237,30 +237,31 @@ std::shared_ptr<Clip> Stage::walkHit(Point p, bool ignoringLock) const {
     struct Walk {
         bool ignoringLock;
         const Clip* root;
-        std::shared_ptr<Clip> visit(const std::shared_ptr<Clip>& c, Point parentSpace) const {
-            if (!c->visible_) return nullptr;
-            if (!c->tapsEnabled_ && !(ignoringLock && c.get() == root)) return nullptr;
+        Clip* visit(Clip& c, Point parentSpace) const {
+            if (!c.visible_) return nullptr;
+            if (!c.tapsEnabled_ && !(ignoringLock && &c == root)) return nullptr;
             // Most clips are only moved: the point comes into them without a matrix to invert.
             Point local;
-            if (c->rotation_ == 0 && c->scaleX_ == 1 && c->scaleY_ == 1) {
-                local = {parentSpace.x - c->x_, parentSpace.y - c->y_};
+            if (c.onlyMoved()) {
+                local = {parentSpace.x - c.x_, parentSpace.y - c.y_};
             } else {
-                const Matrix m = c->localMatrix();
+                const Matrix m = c.localMatrix();
                 if (!m.invertible()) return nullptr;
                 local = m.inverted().apply(parentSpace);
             }
-            if (!c->localBounds().contains(local)) return nullptr;
-            for (auto it = c->children_.rbegin(); it != c->children_.rend(); ++it) {
-                if (auto h = visit(*it, local)) return h;
+            if (!c.localBounds().contains(local)) return nullptr;
+            for (auto it = c.children_.rbegin(); it != c.children_.rend(); ++it) {
+                if (Clip* h = visit(**it, local)) return h;
             }
-            const auto& shapes = c->def_->shapes;
+            const auto& shapes = c.def_->shapes;
             for (auto it = shapes.rbegin(); it != shapes.rend(); ++it) {
-                if (it->span.contains(c->frame_) && it->contains(local)) return c;
+                if (it->span.contains(c.frame_) && it->contains(local)) return &c;
             }
             return nullptr;
         }
     };
-    return Walk{ignoringLock, root_.get()}.visit(root_, p);
+    Clip* found = Walk{ignoringLock, root_.get()}.visit(*root_, p);
+    return found ? found->shared_from_this() : nullptr;
 }
 
 ClipRef Stage::hitTest(Point stagePoint, bool ignoringLock) const {
