@@ -73,10 +73,11 @@ void LevelBase::FRAME_FUN(int n) {
 // in an order that follows from it.
 void LevelBase::ZOOM_SHOTS_FUN(int n) {
     if (n < 1 || n > data_.scenes()) return;
+    const ClipRef room = container(n);
     for (int k = 1; k <= data_.spots[at(n - 1)]; ++k) {
         for (const SpotRow& row : spots_) {
             if (row.scene != n || row.k != k) continue;
-            const ClipRef spot = spotClip(n, k);
+            const ClipRef spot = room->child("m" + std::to_string(k));
             if (row.field != nullptr) *row.field = spot;
             bindStates(spot, {{"a1", row.sceneView}, {"a2", row.closeUp}});
         }

@@ -133,8 +133,9 @@ void LevelBase::pannalscontentclicks(Event& e) {
         pressed->gotoAndStop(1);
     } else {
         pressed->gotoAndStop(2);
+        const ClipRef s = strip(GAME_LEVEL);
         for (int k = 1; k <= GAME_Total; ++k) {
-            const ClipRef other = slot(k);
+            const ClipRef other = s->child("md" + std::to_string(k));
             if (!(other == pressed)) other->gotoAndStop(1);
         }
     }
