@@ -112,6 +112,8 @@ class Reader {
         int keyLine = 0;
         // An object's keys, once it has many.
         std::unique_ptr<std::unordered_set<std::string_view>> keys;
+        // While it has few: a bit for each length and first byte of its keys so far.
+        std::uint64_t seen = 0;
         bool handedOver = false;  // "clips", whose members go to doc_.onClip
     };
 
@@ -288,11 +290,31 @@ class Reader {
         return zeroIn(w ^ (kOnes * '"')) | zeroIn(w ^ (kOnes * '\\')) | control | (w & kHighs);
     }
 
+    // Most texts are plain ASCII: they are read here, and the rest from the first byte that is
+    // not, out of line.
     Token scanString(std::size_t p) const {
+        const auto* const bytes = reinterpret_cast<const unsigned char*>(text_.data());
+        const std::size_t size = text_.size();
+        std::size_t i = p + 1;
+        for (std::uint64_t w; size - i >= 8;) {
+            std::memcpy(&w, bytes + i, 8);
+            const std::uint64_t special = specialBytes(w);
+            if (special != 0) {
+                i += firstByteSet(special);
+                break;
+            }
+            i += 8;
+        }
+        while (i < size && kPlain[bytes[i]]) ++i;
+        if (i < size && bytes[i] == '"') return {"string literal", i};
+        return scanStringFrom(i);
+    }
+
+    [[gnu::noinline]] Token scanStringFrom(std::size_t from) const {
         Token t{"string literal"};
         const auto* const bytes = reinterpret_cast<const unsigned char*>(text_.data());
         const std::size_t size = text_.size();
-        for (std::size_t i = p + 1;;) {
+        for (std::size_t i = from;;) {
             // A word at a time up to the first byte that is a quote, a backslash, a control
             // character or past ASCII.
             for (std::uint64_t w; size - i >= 8;) {
@@ -565,22 +587,34 @@ class Reader {
     void checkKey(std::size_t start, std::string_view key) {
         Level& level = levels_.back();
         constexpr std::size_t kFewKeys = 16;
-        bool again = false;
         // The members handed over are not among the items: their keys are kept aside at once.
-        if (level.count < kFewKeys && !level.handedOver) {
-            for (std::size_t i = start; i < scratch_.size(); ++i) {
-                if (sameText(scratch_[i].key(), key)) again = true;
-            }
-        } else {
-            if (!level.keys) {
-                level.keys = std::make_unique<std::unordered_set<std::string_view>>();
-                for (std::size_t i = start; i < scratch_.size(); ++i) {
-                    level.keys->insert(scratch_[i].key());
-                }
-            }
-            again = !level.keys->insert(key).second;
+        if (level.count >= kFewKeys || level.handedOver) return checkAmongMany(start, key);
+        // Keys of an object mostly differ in length or first byte: only a key that shares both
+        // with an earlier one is looked for among them.
+        const std::uint64_t bit = std::uint64_t{1}
+                                  << ((key.size() * 8 + (key.empty() ? 0u : key[0])) & 63);
+        const bool maybe = (level.seen & bit) != 0;
+        level.seen |= bit;
+        if (maybe) checkAmongFew(start, key);
+    }
+
+    [[gnu::noinline]] void checkAmongFew(std::size_t start, std::string_view key) {
+        for (std::size_t i = start; i < scratch_.size(); ++i) {
+            if (sameText(scratch_[i].key(), key)) return noteDuplicate(key);
         }
-        if (!again || doc_.duplicate) return;
+    }
+
+    [[gnu::noinline]] void checkAmongMany(std::size_t start, std::string_view key) {
+        Level& level = levels_.back();
+        if (!level.keys) {
+            level.keys = std::make_unique<std::unordered_set<std::string_view>>();
+            for (std::size_t i = start; i < scratch_.size(); ++i) level.keys->insert(scratch_[i].key());
+        }
+        if (!level.keys->insert(key).second) noteDuplicate(key);
+    }
+
+    void noteDuplicate(std::string_view key) {
+        if (doc_.duplicate) return;
         Duplicate d;
         d.path = steps(levels_.size());
         d.path.back() = {false, std::string(key)};
@@ -626,14 +660,22 @@ class Reader {
     // read in place.
     std::string_view readString(const char* context, const char* expected) {
         const Token t = scanString(pos_);
-        if (t.bad) {
-            syntax(t.at, std::string("syntax error while parsing ") + context + " - " + fault(t) +
-                             (expected ? std::string("; expected ") + expected : ""));
-        }
+        if (t.bad) badString(t, context, expected);
         const std::size_t begin = pos_ + 1, end = t.at;
         pos_ = end + 1;
         if (!t.escapes) return text_.substr(begin, end - begin);
-        // Checked already: every escape is whole and every surrogate paired.
+        return decode(begin, end);
+    }
+
+    [[noreturn, gnu::noinline]] void badString(const Token& t, const char* context,
+                                               const char* expected) const {
+        syntax(t.at, std::string("syntax error while parsing ") + context + " - " + fault(t) +
+                         (expected ? std::string("; expected ") + expected : ""));
+    }
+
+    // The text between `begin` and `end`, its escapes checked already: every one is whole and
+    // every surrogate paired.
+    [[gnu::noinline]] std::string_view decode(std::size_t begin, std::size_t end) {
         std::string& out = doc_.decoded.emplace_back();
         for (std::size_t i = begin; i < end;) {
             if (text_[i] != '\\') {
