@@ -52,7 +52,7 @@ void Stage::registerPlaying(Clip& c, bool playing) {
     scheduler_.wake();
     if (playing && !c.listedPlaying_) {
         c.listedPlaying_ = true;
-        playing_.push_back(c.weak_from_this());
+        playing_.push_back(c.ref());
         playingInOrder_ = false;
     }
 }
@@ -61,7 +61,7 @@ void Stage::registerEnterFrame(Clip& c, bool on) {
     scheduler_.wake();
     if (on && !c.listedEnterFrame_) {
         c.listedEnterFrame_ = true;
-        enterFrames_.push_back(c.weak_from_this());
+        enterFrames_.push_back(c.ref());
     }
 }
 
@@ -86,12 +86,11 @@ namespace {
 
 // Drops the entries of a clip list that no longer qualify; returns the live ones.
 template <class Keep>
-std::vector<std::shared_ptr<Clip>> compact(std::vector<std::weak_ptr<Clip>>& list, bool Clip::*flag,
-                                           Keep keep) {
+std::vector<std::shared_ptr<Clip>> compact(std::vector<ClipRef>& list, bool Clip::*flag, Keep keep) {
     std::vector<std::shared_ptr<Clip>> live;
     live.reserve(list.size());
-    std::erase_if(list, [&](const std::weak_ptr<Clip>& w) {
-        auto c = w.lock();
+    std::erase_if(list, [&](const ClipRef& r) {
+        auto c = r.lock();
         if (c && c->alive() && keep(*c)) {
             live.push_back(std::move(c));
             return false;
@@ -117,9 +116,8 @@ std::vector<int> Stage::treeKey(const Clip& c) {
 }
 
 bool Stage::anyClipPlaying(bool countLoops) const {
-    return std::any_of(playing_.begin(), playing_.end(), [&](const std::weak_ptr<Clip>& w) {
-        auto c = w.lock();
-        return c && c->alive() && c->playing_ && (countLoops || !c->def_->loop);
+    return std::any_of(playing_.begin(), playing_.end(), [&](const ClipRef& r) {
+        return r.isSet() && r->playing_ && (countLoops || !r->def_->loop);
     });
 }
 
@@ -128,9 +126,8 @@ bool Stage::hasFrameWork() const {
     // The lists are cleaned only by the tick: a clip stopped or a callback cleared since then
     // must not cost another tick.
     return anyClipPlaying(true) ||
-           std::any_of(enterFrames_.begin(), enterFrames_.end(), [](const std::weak_ptr<Clip>& w) {
-               auto c = w.lock();
-               return c && c->alive_ && c->enterFrame_ && c->enterFrame_->life.alive();
+           std::any_of(enterFrames_.begin(), enterFrames_.end(), [](const ClipRef& r) {
+               return r.isSet() && r->enterFrame_ && r->enterFrame_->life.alive();
            });
 }
 
@@ -161,7 +158,7 @@ void Stage::tick() {
             clips.clear();
             playing_.clear();
             for (auto& [k, c] : ordered) {
-                playing_.push_back(c);
+                playing_.push_back(ClipRef(c));
                 clips.push_back(std::move(c));
             }
         }

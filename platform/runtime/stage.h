@@ -112,9 +112,11 @@ class Stage {
     std::vector<PendingRun> pending_;  // oldest first; the newest runs first
     // Kept in tree order between ticks while the tree and the list are as they were, so that a
     // busy tick costs the same for each clip playing however many play.
-    std::vector<std::weak_ptr<Clip>> playing_;
+    // Handles, not weak pointers: whether there is frame work is asked several times a frame,
+    // and a handle looks at its clip without taking a share of it.
+    std::vector<ClipRef> playing_;
     bool playingInOrder_ = true;
-    std::vector<std::weak_ptr<Clip>> enterFrames_;
+    std::vector<ClipRef> enterFrames_;
     std::vector<std::weak_ptr<Clip>> moved_;
     struct ReleaseListener {
         HandlerKey key;
