@@ -21,9 +21,10 @@ namespace platform {
 namespace {
 
 #if defined(__linux__)
-// Asks for a new thread to start on another core than the caller's, when there is one. Left to
-// itself, the system may start a thread on its parent's core, where one of the two then waits up
-// to a scheduler tick, a millisecond or so, before it is moved.
+// Keeps a new thread off the caller's core, when there is another. Left to itself, the system
+// may start a thread on its parent's core, where one of the two then waits up to a scheduler
+// tick, a millisecond or so, before it is moved. The threads started here live for a burst of
+// work only, so the rule lasts no longer.
 bool placeAway(pthread_attr_t& attr) {
     cpu_set_t away;
     const int here = ::sched_getcpu();
