@@ -18,7 +18,6 @@
 #include "app/replay/script.h"
 #include "app/replay/session.h"
 #include "platform/runtime/art_loader.h"
-#include "platform/runtime/threads.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -152,15 +151,15 @@ int replayMain(int argc, char** argv, const GameBuild& build) {
     const auto wallStart = std::chrono::steady_clock::now();
 
     // Scripts are read and parsed before anything runs (standard input aside), and the data
-    // folder is made when none is given: on a thread of their own while the art is read. A
-    // fault in the art is still the one reported when both are at fault.
+    // folder is made when none is given: on one of the threads that read the art, while it is
+    // read. A fault in the art is still the one reported when both are at fault.
     struct Parsed {
         std::vector<Script> scripts;
         std::string fault;
         std::optional<TempDataDir> dataDir;
     };
     const bool ownDataDir = args.options.dataDir.empty();
-    auto parse = std::make_shared<std::packaged_task<Parsed()>>([&paths = args.scripts, ownDataDir] {
+    std::packaged_task<Parsed()> parse([&paths = args.scripts, ownDataDir] {
         Parsed out;
         if (ownDataDir) {
             out.dataDir.emplace();
@@ -188,17 +187,9 @@ int replayMain(int argc, char** argv, const GameBuild& build) {
         }
         return out;
     });
-    std::future<Parsed> parsing = parse->get_future();
-    // However this function is left, the parsing is over first: it reads the arguments.
-    struct AwaitParsing {
-        std::future<Parsed>& parsing;
-        ~AwaitParsing() {
-            if (parsing.valid()) parsing.wait();
-        }
-    } awaitParsing{parsing};
-    if (!platform::startAside([parse] { (*parse)(); })) (*parse)();
+    std::future<Parsed> parsing = parse.get_future();
     const std::string artDir = args.artDir.empty() ? build.artDir : args.artDir;
-    platform::ArtLoad art = platform::loadArt(artDir);
+    platform::ArtLoad art = platform::loadArt(artDir, [&parse] { parse(); });
     const auto artMicros = std::chrono::duration_cast<std::chrono::microseconds>(
                                std::chrono::steady_clock::now() - wallStart)
                                .count();
@@ -206,6 +197,8 @@ int replayMain(int argc, char** argv, const GameBuild& build) {
         std::cerr << "roomescape-replay: the art does not load: " << art.error->text() << '\n';
         return 2;
     }
+    // Had the loader given up before its readers began, the scripts are parsed now.
+    if (parsing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) parse();
     Parsed parsed = parsing.get();
     if (!parsed.fault.empty()) {
         std::cerr << parsed.fault << '\n';

@@ -345,8 +345,8 @@ class Reading {
     explicit Reading(std::vector<Source> sources) : sources_(std::move(sources)) { plan(); }
     // The folder is listed by the first of the reading threads to come to the work: the helpers
     // are started before it is looked at, and listing it overlaps their starting.
-    explicit Reading(std::filesystem::path folder)
-        : folder_(std::move(folder)), stage_(kUnlisted) {}
+    explicit Reading(std::filesystem::path folder, std::function<void()> alongside = {})
+        : folder_(std::move(folder)), alongside_(std::move(alongside)), stage_(kUnlisted) {}
 
     std::vector<ReadArt> run() {
         // Small files are not worth a thread, and past a few helpers a new process spends more
@@ -410,6 +410,11 @@ class Reading {
             }
             stage_.store(stage, std::memory_order_release);
         }
+        // The next thread here, rather than wait, does the caller's work that goes alongside.
+        if (stage == kListing && alongside_ && !alongsideTaken_.exchange(true)) {
+            alongside_();
+            stage = stage_.load(std::memory_order_acquire);
+        }
         while (stage == kListing || stage == kUnlisted) {
             std::this_thread::yield();
             stage = stage_.load(std::memory_order_acquire);
@@ -418,7 +423,10 @@ class Reading {
     }
 
     void work() noexcept {
-        if (!listed()) return;
+        const bool toRead = listed();
+        // No other thread came while the folder was listed.
+        if (alongside_ && !alongsideTaken_.exchange(true)) alongside_();
+        if (!toRead) return;
         artjson::JsonDocument doc;
         std::string text;
         for (std::size_t k; (k = next_++) < sources_.size();) {
@@ -444,6 +452,8 @@ class Reading {
     }
 
     std::filesystem::path folder_;
+    std::function<void()> alongside_;
+    std::atomic<bool> alongsideTaken_{false};
     std::vector<Listed> listed_;
     std::vector<Source> sources_;
     std::exception_ptr listFault_;
@@ -587,8 +597,8 @@ std::vector<Source> textSources(const std::vector<std::pair<std::string, std::st
 
 }  // namespace
 
-ArtLoad loadArt(const std::filesystem::path& dir) {
-    return guarded([&] { return assemble(Reading(dir)); });
+ArtLoad loadArt(const std::filesystem::path& dir, const std::function<void()>& alongside) {
+    return guarded([&] { return assemble(Reading(dir, alongside)); });
 }
 
 ArtLoad loadArtFiles(const std::vector<std::filesystem::path>& files) {

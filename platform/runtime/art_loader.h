@@ -10,6 +10,7 @@
 // can stop with a message an artist can act on. None of these calls throws, whatever the input.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,8 +37,10 @@ struct ArtLoad {
     std::optional<ArtError> error;     // set when it did not
 };
 
-// Every *.json file of the folder, in name order, into one library.
-ArtLoad loadArt(const std::filesystem::path& dir);
+// Every *.json file of the folder, in name order, into one library. `alongside`, when given, is
+// run once on one of the threads that read the art, and is done when this returns: work of the
+// caller's to be done meanwhile, without a thread of its own. It must not throw.
+ArtLoad loadArt(const std::filesystem::path& dir, const std::function<void()>& alongside = {});
 // The files in the order given.
 ArtLoad loadArtFiles(const std::vector<std::filesystem::path>& files);
 // One file's text (tests, benchmarks); `fileName` is used in messages.

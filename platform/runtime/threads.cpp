@@ -5,7 +5,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -34,14 +33,6 @@ bool placeAway(pthread_attr_t& attr) {
     }
     CPU_CLR(here, &away);
     return CPU_COUNT(&away) == 0 || ::pthread_attr_setaffinity_np(&attr, sizeof away, &away) == 0;
-}
-
-// Starts `run(arg)` on a detached or joinable thread of `attr`; false when it could not start.
-bool startThread(pthread_attr_t& attr, void* (*run)(void*), void* arg, pthread_t* joinable) {
-    pthread_t thread;
-    if (::pthread_create(joinable ? joinable : &thread, &attr, run, arg) != 0) return false;
-    if (!joinable) ::pthread_detach(thread);
-    return true;
 }
 #endif
 
@@ -167,15 +158,15 @@ class Helpers {
             std::uint64_t round;
         };
         auto* const arg = ok ? new Start{this, round} : nullptr;
-        ok = ok && startThread(
-                       attr,
+        ok = ok && ::pthread_create(
+                       &threads_[slot], &attr,
                        [](void* p) -> void* {
                            const Start s = *static_cast<Start*>(p);
                            delete static_cast<Start*>(p);
                            s.helpers->help(s.round);
                            return nullptr;
                        },
-                       arg, &threads_[slot]);
+                       arg) == 0;
         ::pthread_attr_destroy(&attr);
         if (!ok) {
             delete arg;
@@ -206,37 +197,6 @@ class Helpers {
 
 std::size_t shareWork(std::size_t helpers, const std::function<void()>& work) {
     return Helpers::get().share(helpers, work);
-}
-
-bool startAside(std::function<void()> work) {
-#if defined(__linux__)
-    pthread_attr_t attr;
-    if (::pthread_attr_init(&attr) == 0) {
-        auto owned = std::make_unique<std::function<void()>>(std::move(work));
-        const bool started =
-            placeAway(attr) && startThread(
-                                   attr,
-                                   [](void* p) -> void* {
-                                       const std::unique_ptr<std::function<void()>> fn(
-                                           static_cast<std::function<void()>*>(p));
-                                       (*fn)();
-                                       return nullptr;
-                                   },
-                                   owned.get(), nullptr);
-        ::pthread_attr_destroy(&attr);
-        if (started) {
-            (void)owned.release();  // the thread frees it
-            return true;
-        }
-        work = std::move(*owned);
-    }
-#endif
-    try {
-        std::thread(std::move(work)).detach();
-        return true;
-    } catch (const std::system_error&) {
-        return false;
-    }
 }
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
-// Threads for a short burst of work beside the thread that asks for them: reading the art, and
-// the scripts of the replay program while it is read.
+// Helper threads for a short burst of work shared with the thread that asks for them: reading
+// the art, today.
 
 #include <cstddef>
 #include <functional>
@@ -17,9 +17,5 @@ namespace platform {
 std::size_t shareWork(std::size_t helpers, const std::function<void()>& work);
 
 inline constexpr std::size_t kMostHelpers = 15;
-
-// Starts `work` on a thread of its own, detached, placed on another core than the caller's as a
-// helper is. False when no thread could be had; `work` has not run then.
-bool startAside(std::function<void()> work);
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -649,6 +650,18 @@ TEST_F(ArtFolderTest, ASecondDefinitionIsTheOneReported) {
     EXPECT_EQ(load.error->file, (dir_ / "b.json").string());
     EXPECT_NE(load.error->message.find((dir_ / "a.json").string() + ":3"), std::string::npos)
         << load.error->text();
+}
+
+// The caller's work alongside runs once, on whichever reader is free, whatever the art holds.
+TEST_F(ArtFolderTest, WorkAlongsideRunsOnceWhetherTheArtLoadsOrNot) {
+    write("root.json", kRootFile);
+    write("ui.json", kUiFile);
+    for (const auto& folder : {dir_, dir_ / "nowhere"}) {
+        std::atomic<int> runs{0};
+        const ArtLoad load = loadArt(folder, [&runs] { ++runs; });
+        EXPECT_EQ(runs, 1) << folder;
+        EXPECT_EQ(load.library != nullptr, folder == dir_) << describe(load);
+    }
 }
 
 TEST_F(ArtFolderTest, FolderProblemsAreErrors) {

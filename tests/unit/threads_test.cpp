@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <future>
-#include <memory>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -69,18 +66,6 @@ TEST(ShareWork, CallersOnSeveralThreadsTakeTurns) {
     for (auto& c : callers) c.join();
     EXPECT_GE(calls.load(), 40);
     EXPECT_LE(most.load(), 3);  // one round at a time: its caller and two helpers at most
-}
-
-}  // namespace
-
-namespace {
-
-TEST(StartAside, RunsTheWorkOnAThreadOfItsOwn) {
-    auto ran = std::make_shared<std::promise<std::thread::id>>();
-    auto id = ran->get_future();
-    ASSERT_TRUE(platform::startAside([ran] { ran->set_value(std::this_thread::get_id()); }));
-    ASSERT_EQ(id.wait_for(std::chrono::seconds(10)), std::future_status::ready);
-    EXPECT_NE(id.get(), std::this_thread::get_id());
 }
 
 }  // namespace
