@@ -39,7 +39,7 @@ struct ArtLoad {
 
 // Every *.json file of the folder, in name order, into one library. `alongside`, when given, is
 // run once on one of the threads that read the art, and is done when this returns: work of the
-// caller's to be done meanwhile, without a thread of its own. It must not throw.
+// caller's to be done meanwhile, without a thread of its own. It must not throw, nor load art.
 ArtLoad loadArt(const std::filesystem::path& dir, const std::function<void()>& alongside = {});
 // The files in the order given.
 ArtLoad loadArtFiles(const std::vector<std::filesystem::path>& files);

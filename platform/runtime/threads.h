@@ -9,7 +9,8 @@ namespace platform {
 
 // Calls `work` on the calling thread and, at the same time, on up to `helpers` helper threads
 // (at most kMostHelpers), once on each; returns when every call has returned. `work` shares its
-// work out itself (an atomic counter of items, say) and must not throw.
+// work out itself (an atomic counter of items, say), must not throw, and must not share work
+// itself: calls take turns, so one from inside `work` would wait for ever.
 //
 // A helper that has not begun by the time the caller's own call returns is left out; fewer
 // helpers join when the system has no more to give. Returns how many joined. The helpers end
