@@ -181,6 +181,7 @@ class LevelBase : public platform::ScopeOwner {
     void OBJ_ARRANGE_FUN1();
 
     platform::ClipRef slot(int id) const;  // `md<id>`
+    static platform::ClipRef slotIn(const platform::ClipRef& slots, int id);  // of the strip
     bool isHeld(int id) const;
     bool isSelected(int id) const;
 
@@ -246,6 +247,7 @@ class LevelBase : public platform::ScopeOwner {
     bool taken(int id) const;                        // item id has been picked up
     platform::ClipRef container(int n) const;        // `Clip<n>`
     platform::ClipRef spotClip(int n, int k) const;  // spot `m<k>` of `Clip<n>`
+    static platform::ClipRef spotIn(const platform::ClipRef& room, int k);  // `m<k>` of a room
     // A spot's close-up sub-clip `m<k>_1` and its scene-view state clip `m<k>_2`.
     static platform::ClipRef subOf(const platform::ClipRef& spot, int k);
     static platform::ClipRef stateOf(const platform::ClipRef& spot, int k);

@@ -34,7 +34,11 @@ ClipRef LevelBase::container(int n) const {
 }
 
 ClipRef LevelBase::spotClip(int n, int k) const {
-    return container(n)->child("m" + std::to_string(k));
+    return spotIn(container(n), k);
+}
+
+ClipRef LevelBase::spotIn(const ClipRef& room, int k) {
+    return room->child("m" + std::to_string(k));
 }
 
 ClipRef LevelBase::subOf(const ClipRef& spot, int k) {
@@ -57,7 +61,7 @@ void LevelBase::FRAME_FUN(int n) {
     sceneSpots(n);
     const ClipRef room = container(n);
     if (GME_TOPCOUNT > 0) {
-        GME_CLIP = room->child("m" + std::to_string(GME_TOPCOUNT));
+        GME_CLIP = spotIn(room, GME_TOPCOUNT);
         ZOOM_RE_SET_FUN(room);
     } else if (n >= 1 && n <= data_.scenes()) {
         ZOOM_CALL_FUN(room, CFRAME, 1, data_.spots[at(n - 1)]);
@@ -77,7 +81,7 @@ void LevelBase::ZOOM_SHOTS_FUN(int n) {
     for (int k = 1; k <= data_.spots[at(n - 1)]; ++k) {
         for (const SpotRow& row : spots_) {
             if (row.scene != n || row.k != k) continue;
-            const ClipRef spot = room->child("m" + std::to_string(k));
+            const ClipRef spot = spotIn(room, k);
             if (row.field != nullptr) *row.field = spot;
             bindStates(spot, {{"a1", row.sceneView}, {"a2", row.closeUp}});
         }

@@ -32,13 +32,22 @@ constexpr platform::Point kFlightEnd{45, 95};
 constexpr platform::Point kIconPark{1000, 800};
 constexpr platform::Point kSlotPark{1500, 1000};
 
+// The panel's strip of slots.
+ClipRef strip(const ClipRef& level) {
+    return level->child("PAN_MC")->child("CONT_MC");
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The panel's clips
 
 ClipRef LevelBase::slot(int id) const {
-    return levelChild("PAN_MC")->child("CONT_MC")->child("md" + std::to_string(id));
+    return slotIn(strip(GAME_LEVEL), id);
+}
+
+ClipRef LevelBase::slotIn(const ClipRef& slots, int id) {
+    return slots->child("md" + std::to_string(id));
 }
 
 bool LevelBase::isHeld(int id) const {
@@ -51,10 +60,6 @@ bool LevelBase::isSelected(int id) const {
 }
 
 namespace {
-
-ClipRef strip(const ClipRef& level) {
-    return level->child("PAN_MC")->child("CONT_MC");
-}
 
 void scrollTo(LevelBase& l, const ClipRef& s, double y) {
     l.DisabledFunc();
@@ -135,7 +140,7 @@ void LevelBase::pannalscontentclicks(Event& e) {
         pressed->gotoAndStop(2);
         const ClipRef s = strip(GAME_LEVEL);
         for (int k = 1; k <= GAME_Total; ++k) {
-            const ClipRef other = s->child("md" + std::to_string(k));
+            const ClipRef other = slotIn(s, k);
             if (!(other == pressed)) other->gotoAndStop(1);
         }
     }
@@ -252,7 +257,7 @@ void LevelBase::OBJ_ARRANGE_FUN() {
     const ClipRef s = strip(GAME_LEVEL);
     for (std::size_t i = 0; i < GAME_Arr.size(); ++i) {
         const ClipRef anchor = s->child("nn" + std::to_string(i));
-        const ClipRef held = s->child("md" + std::to_string(GAME_Arr[i]));
+        const ClipRef held = slotIn(s, GAME_Arr[i]);
         held->setPosition(anchor->x(), anchor->y());
         held->gotoAndStop(1);
     }

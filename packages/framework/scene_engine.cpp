@@ -22,7 +22,7 @@ constexpr const char* kArrowNames[] = {"LeftBtn", "RightBtn", "UpBtn", "DownBtn"
 constexpr int kDown = 3;
 
 ClipRef spotOf(const ClipRef& container, int k) {
-    return container.isSet() ? container->child("m" + std::to_string(k)) : ClipRef();
+    return container.isSet() ? LevelBase::spotIn(container, k) : ClipRef();
 }
 
 // In the tree under the stage's root, not merely alive in a clip of its own.

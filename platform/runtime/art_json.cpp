@@ -290,12 +290,11 @@ class Reader {
         return zeroIn(w ^ (kOnes * '"')) | zeroIn(w ^ (kOnes * '\\')) | control | (w & kHighs);
     }
 
-    // Most texts are plain ASCII: they are read here, and the rest from the first byte that is
-    // not, out of line.
-    Token scanString(std::size_t p) const {
+    // The first byte from `i` on that is not plain in a text (see kPlain), or the end: a word
+    // at a time up to a quote, a backslash, a control character or a byte past ASCII.
+    std::size_t plainEnd(std::size_t i) const {
         const auto* const bytes = reinterpret_cast<const unsigned char*>(text_.data());
         const std::size_t size = text_.size();
-        std::size_t i = p + 1;
         for (std::uint64_t w; size - i >= 8;) {
             std::memcpy(&w, bytes + i, 8);
             const std::uint64_t special = specialBytes(w);
@@ -306,7 +305,14 @@ class Reader {
             i += 8;
         }
         while (i < size && kPlain[bytes[i]]) ++i;
-        if (i < size && bytes[i] == '"') return {"string literal", i};
+        return i;
+    }
+
+    // Most texts are plain ASCII: they are read here, and the rest from the first byte that is
+    // not, out of line.
+    Token scanString(std::size_t p) const {
+        const std::size_t i = plainEnd(p + 1);
+        if (i < text_.size() && text_[i] == '"') return {"string literal", i};
         return scanStringFrom(i);
     }
 
@@ -315,18 +321,7 @@ class Reader {
         const auto* const bytes = reinterpret_cast<const unsigned char*>(text_.data());
         const std::size_t size = text_.size();
         for (std::size_t i = from;;) {
-            // A word at a time up to the first byte that is a quote, a backslash, a control
-            // character or past ASCII.
-            for (std::uint64_t w; size - i >= 8;) {
-                std::memcpy(&w, bytes + i, 8);
-                const std::uint64_t special = specialBytes(w);
-                if (special != 0) {
-                    i += firstByteSet(special);
-                    break;
-                }
-                i += 8;
-            }
-            while (i < size && kPlain[bytes[i]]) ++i;
+            i = plainEnd(i);
             if (i >= size) return {"invalid string: missing closing quote", i, true};
             const unsigned c = bytes[i];
             if (c == '"') {

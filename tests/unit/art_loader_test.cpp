@@ -850,10 +850,6 @@ TEST_F(ArtLoaderTest, ArtAtTheBoundsLoads) {
     expectOneAnswer(load);
 }
 
-}  // namespace
-
-namespace {
-
 TEST(Library, FindsEveryClipByNameAsItGrowsAndALaterAddHidesTheEarlier) {
     Library lib;
     constexpr int kClips = 1000;  // the table grows many times on the way
